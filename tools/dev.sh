@@ -1,0 +1,45 @@
+#!/bin/sh
+# Sets up a Debian machine for qor, builds it, and runs a program or the tests.
+#   tools/dev.sh run [FILE]   build, then run FILE (default examples/hello.qor)
+#   tools/dev.sh test         build normally and with sanitizers, run all tests
+set -e
+cd "$(dirname "$0")/.."
+
+PACKAGES="cmake g++ make bison flex libncurses-dev qt6-base-dev zip python3 libgtest-dev tmux"
+
+install_packages() {
+    missing=""
+    for p in $PACKAGES; do
+        dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q $missing
+}
+
+build() {  # build DIR [cmake options]
+    dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+case "${1:-run}" in
+run)
+    install_packages
+    build build
+    shift || true
+    ./build/qor "${1:-examples/hello.qor}"
+    ;;
+test)
+    install_packages
+    build build
+    (cd build && ctest --output-on-failure -j "$(nproc)")
+    build build-sanitize -DQOR_SANITIZE=ON
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
+    ;;
+*)
+    echo "usage: tools/dev.sh run [FILE] | test" >&2
+    exit 2
+    ;;
+esac
