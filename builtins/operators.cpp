@@ -1,0 +1,192 @@
+// Operators and comparisons: the creators the grammar calls while compiling
+// an expression, and the handlers that pop the operands and push the result.
+// Every binary handler pops the right operand first; operands are read
+// completely before the result is pushed, since the push may reuse (and
+// release) the slot of a popped string.
+#include "builtins/operators.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "handlers.h"
+
+int truncate_int32(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+    return INT32_MIN;
+}
+
+// ------------------------------------------------------------- creators
+
+void create_dblbin(char op) {
+    switch (op) {
+        case '+': add_command(cmd::DBLADD, nullptr); break;
+        case '-': add_command(cmd::DBLMIN, nullptr); break;
+        case '*': add_command(cmd::DBLMUL, nullptr); break;
+        case '/': add_command(cmd::DBLDIV, nullptr); break;
+        case '^': add_command(cmd::DBLPOW, nullptr); break;
+        default: break;
+    }
+}
+
+void create_dblrelop(char op) {
+    switch (op) {
+        case '=': add_command(cmd::EQ, nullptr); break;
+        case '!': add_command(cmd::NE, nullptr); break;
+        case '<': add_command(cmd::LT, nullptr); break;
+        case '{': add_command(cmd::LE, nullptr); break;
+        case '>': add_command(cmd::GT, nullptr); break;
+        case '}': add_command(cmd::GE, nullptr); break;
+        default: break;
+    }
+}
+
+void create_strrelop(char op) {
+    switch (op) {
+        case '=': add_command(cmd::STREQ, nullptr); break;
+        case '!': add_command(cmd::STRNE, nullptr); break;
+        case '<': add_command(cmd::STRLT, nullptr); break;
+        case '{': add_command(cmd::STRLE, nullptr); break;
+        case '>': add_command(cmd::STRGT, nullptr); break;
+        case '}': add_command(cmd::STRGE, nullptr); break;
+        default: break;
+    }
+}
+
+void create_boole(char op) {
+    switch (op) {
+        case '&': add_command(cmd::AND, nullptr); break;
+        case '|': add_command(cmd::OR, nullptr); break;
+        case '!': add_command(cmd::NOT, nullptr); break;
+        default: break;
+    }
+}
+
+// ------------------------------------------------------------- handlers
+
+namespace {
+
+constexpr double SMALLEST_NORMAL = 2.2250738585072014e-308;
+constexpr double LARGEST = 1.7976931348623157e308;
+
+double divide(double left, double right) {
+    if (std::fabs(right) < SMALLEST_NORMAL) {
+        std::snprintf(string, STRING_SIZE, "Division by zero, set to %g", LARGEST);
+        error(NOTE, string);
+        return LARGEST;
+    }
+    return left / right;
+}
+
+// False (after an error) when the power has no real value.
+bool power(double left, double right, double *result) {
+    bool integral = right == static_cast<double>(truncate_int32(right));
+    if ((left == 0.0 && right <= 0.0) || (left < 0.0 && !integral)) {
+        error(ERROR, "result is not a real number");
+        return false;
+    }
+    *result = std::pow(left, right);
+    return true;
+}
+
+const char *text_of(stackslot *slot) { return slot->str ? slot->str->text : ""; }
+
+bool is_string_kind(int kind) { return kind == stSTRING || kind == stSWITCH_STRING; }
+bool is_number_kind(int kind) { return kind == stNUMBER || kind == stSWITCH_NUMBER; }
+
+}  // namespace
+
+void dblbin(command *cmd) {
+    double right = pop(stNUMBER)->value;
+    double left = pop(stNUMBER)->value;
+    double result;
+    switch (cmd->type) {
+        case cmd::DBLADD: result = left + right; break;
+        case cmd::DBLMIN: result = left - right; break;
+        case cmd::DBLMUL: result = left * right; break;
+        case cmd::DBLDIV: result = divide(left, right); break;
+        case cmd::DBLPOW:
+            if (!power(left, right, &result)) return;
+            break;
+        default: return;
+    }
+    push_number(result);
+}
+
+void negate(command *) {
+    stackslot *top = stackhead->next;
+    top->value = -top->value;
+}
+
+void boole(command *cmd) {
+    if (cmd->type == cmd::NOT) {
+        int value = truncate_int32(pop(stNUMBER)->value);
+        push_number(value == 0 ? 1.0 : 0.0);
+        return;
+    }
+    int right = truncate_int32(pop(stNUMBER)->value);
+    int left = truncate_int32(pop(stNUMBER)->value);
+    bool result = cmd->type == cmd::AND ? (left && right) : (left || right);
+    push_number(result ? 1.0 : 0.0);
+}
+
+void dblrelop(command *cmd) {
+    double right = pop(stNUMBER)->value;
+    double left = pop(stNUMBER)->value;
+    bool result;
+    switch (cmd->type) {
+        case cmd::LT: result = left < right; break;
+        case cmd::GT: result = left > right; break;
+        case cmd::LE: result = left <= right; break;
+        case cmd::GE: result = left >= right; break;
+        case cmd::EQ: result = left == right; break;
+        default: result = !(left == right); break;  // NE
+    }
+    push_number(result ? 1.0 : 0.0);
+}
+
+void strrelop(command *cmd) {
+    stackslot *right = pop(stSTRING);
+    stackslot *left = pop(stSTRING);
+    int c = std::strcmp(text_of(left), text_of(right));
+    bool result;
+    switch (cmd->type) {
+        case cmd::STREQ: result = c == 0; break;
+        case cmd::STRNE: result = c != 0; break;
+        case cmd::STRLT: result = c < 0; break;
+        case cmd::STRLE: result = c <= 0; break;
+        case cmd::STRGT: result = c > 0; break;
+        default: result = c >= 0; break;  // STRGE
+    }
+    push_number(result ? 1.0 : 0.0);
+}
+
+// ANDSHORT / ORSHORT, followed by the GOTO that skips the right operand.
+// The shortcut decides on the same truncated value that AND and OR use, so
+// a fractional left operand gives the same result with or without it.
+void logical_shortcut(command *cmd) {
+    double x = stackhead->next->value;
+    bool truth = truncate_int32(x) != 0;
+    bool taken = cmd->type == cmd::ORSHORT ? truth : !truth;
+    if (taken) {
+        push_number(x);
+        if (infolevel >= DEBUG) error(DEBUG, "logical shortcut taken");
+    } else {
+        current = current->next;
+    }
+}
+
+void switch_compare(command *) {
+    stackslot *value = pop(stANY);
+    stackslot *subject = stackhead->next;
+    double result;
+    if (is_string_kind(subject->type) && value->type == stSTRING) {
+        result = subject->type == stSWITCH_STRING || std::strcmp(text_of(subject), text_of(value)) == 0;
+    } else if (is_number_kind(subject->type) && value->type == stNUMBER) {
+        result = subject->type == stSWITCH_NUMBER || subject->value == value->value;
+    } else {
+        error(ERROR, "Cannot mix strings and numbers in a single switch statement");
+        result = 0.0;
+    }
+    push_number(result);
+}

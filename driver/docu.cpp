@@ -1,0 +1,75 @@
+// Documentation comments: the DOCU commands of the main program's
+// documentation lines, the docu$ array built from them after compiling, and
+// the listing that -doc and -docu print instead of running the program.
+#include <cstring>
+
+#include "driver/bound.h"
+#include "frontend/libraries.h"
+#if __has_include("runtime/symbol.h")
+#include "runtime/symbol.h"
+#define QOR_HAVE_SYMBOLS 1
+#endif
+
+command *docuhead = nullptr;
+int docucount = 0;
+static command *docutail = nullptr;
+
+constexpr int DOCU_PAGE = 24;  // lines between pauses of the listing
+
+void create_docu(char *text) {
+    // Only the main program's documentation is collected.
+    if (inlib) return;
+    command *docu = add_command(cmd::DOCU, nullptr);
+    docu->payload = text ? text : my_strdup("");
+    docu->next_in_family = nullptr;
+    if (docutail)
+        docutail->next_in_family = docu;
+    else
+        docuhead = docu;
+    docutail = docu;
+    docucount++;
+}
+
+#ifdef QOR_HAVE_SYMBOLS
+void create_docu_array() {
+    symbol *sym = get_sym("main.docu$", SYM_ARRAY, 3);
+    if (!sym) return;
+    array *docu = create_array('s', 1);
+    docu->extents[0] = docucount + 1;
+    qstring **texts = static_cast<qstring **>(my_malloc(sizeof(qstring *) * (docucount + 1)));
+    texts[0] = qs_empty();
+    int i = 1;
+    for (command *c = docuhead; c && i <= docucount; c = c->next_in_family)
+        texts[i++] = qs_from(static_cast<const char *>(c->payload));
+    docu->data = texts;
+    sym->payload = docu;
+}
+#else
+void create_docu_array() {}
+#endif
+
+// Waits for the user between pages of the listing.
+static void wait_for_return(const char *prompt) {
+    fputs(prompt, stdout);
+    fflush(stdout);
+    char line[256];
+    if (!fgets(line, sizeof line, stdin)) clearerr(stdin);
+}
+
+void list_docu() {
+    int printed = 0;
+    for (command *c = cmdroot; c && c != cmdhead; c = c->next) {
+        if (c->type != cmd::DOCU) {
+            if (infolevel >= DEBUG) std_diag("skipping", c->type, c->name);
+            continue;
+        }
+        if (infolevel >= DEBUG) std_diag("executing", c->type, c->name);
+        fputs(static_cast<const char *>(c->payload), stdout);
+        fputc('\n', stdout);
+        printed++;
+        if (hold_docu && printed % DOCU_PAGE == 0) wait_for_return("---Press RETURN to continue ");
+    }
+    if (printed == 0) fputs("---No embbeded documentation\n", stdout);
+    if (hold_docu) wait_for_return("---End of embbedded documentation, press RETURN ");
+    fflush(stdout);
+}

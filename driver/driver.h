@@ -1,0 +1,87 @@
+// The driver: process start-up, the command line, the run from compile to
+// shutdown, signal handling, and the compile-time helpers of the value stack
+// (push creators and the generated jump labels of nested statements).
+#pragma once
+
+#include <csignal>
+
+#include "core.h"
+
+// ------------------------------------------------------------ start-up
+
+// Application signature: "application/x-vnd.qor-app" or the quoted text after
+// MIMETYPE in the first 1024 bytes of the first non-option argument's file.
+// Lives in a static buffer.
+const char *readSignature(int argc, char **argv);
+
+// Entry of the interpreter thread: `list` points at three items (argc as an
+// intptr_t, argv, the application object). Calls mmain.
+void *interpreter(void *list);
+
+// The whole interpreter run; ends through end_it, so it never returns.
+[[noreturn]] void mmain(int argc, char **argv, QorInterface *app);
+
+// Runtime tables: symbol lists, value stack, first command, streams, key names.
+void initialize();
+
+// Path of the interpreter's own executable (argv0 itself, or found on PATH).
+char *find_interpreter(const char *argv0);
+
+// Reaction to the signals installed by ON INTERRUPT (install them with
+// install_signal_handler). Async-signal-safe: for hang-up, interrupt and quit
+// it records the signal, which the execution loop reports at level fatal
+// before the next command; abort, floating-point exception and segmentation
+// fault (which cannot be resumed) write their message and leave at once.
+void signal_handler(int sig);
+
+// Installs signal_handler for sig so that blocking reads and waits are
+// interrupted (no automatic restart) and the run can stop promptly.
+void install_signal_handler(int sig);
+
+// Set by signal_handler, read by the execution loop (0 when none pending).
+extern volatile std::sig_atomic_t pending_signal;
+
+// Reports a pending signal at level fatal (does not return). Called by the
+// execution loop when pending_signal is set.
+[[noreturn]] void report_pending_signal();
+
+// --------------------------------------------------------- command line
+
+// Options, program source and program arguments; ends with
+// qi_SetMainFileName and open_main.
+void parse_arguments(int argc, char **argv);
+
+// Option matching: `word` (one "-" dropped from a "--x" word) is a prefix of
+// `name` at least `min` characters long.
+bool equal(const char *name, const char *word, int min);
+
+// Prints the help topic asked for by word (help, version, licence, usage)
+// to standard error.
+void do_help(const char *word);
+
+// ------------------------------------------------------------ reporting
+
+extern int lastline;  // line of the last printed location (-1 before the first)
+
+// Debug trace of the ERROR statement and friends live in core.h (error,
+// error_with_line, dump_sub, dump_sym, strip, the memory wrappers).
+
+// --------------------------------------------- value stack at compile time
+
+extern int labelcount;  // counter of generated label names "***%d"
+
+void create_pushdbl(double value);              // PUSHDBL with the number in `value`
+void create_pushstr(const char *text);          // PUSHSTR; the command owns a qstring copy
+void create_pushstr_len(const char *text, size_t len);  // the same for counted text
+
+// Generated jump targets of nested statements (names "***%d").
+void pushlabel();   // GOTO to a new name; pushes a label entry with it
+void poplabel();    // LABEL with the name of the popped label entry
+void pushgoto();    // LABEL with a new name; pushes a goto entry with it
+void popgoto();     // GOTO to the name of the popped goto entry
+void storelabel();  // pushes a label entry with a new name, emits nothing
+void matchgoto();   // GOTO to the name of the top entry, which stays
+
+// Pops one entry of any kind (POP) and pushes a free entry (PUSHFREE).
+void popany();
+void pushfree();

@@ -1,0 +1,175 @@
+// INPUT and LINE INPUT: terminal lines and stream characters, splitting a
+// reply into items, converting them, and the "?" prompt between targets.
+#include "core.h"
+#include "handlers.h"
+#include "io/io.h"
+#include "io/terminal.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+int prompted = 0;
+int read_controls = 0;
+
+namespace {
+
+char linebuffer[STRING_SIZE];  // the current line of terminal input
+char *currchar = nullptr;      // next character to deliver from linebuffer
+char buffer[STRING_SIZE];      // the item being read
+
+bool line_used_up() { return !currchar || !*currchar; }
+
+// Control characters are dropped from input unless the program asked for them.
+bool skipped(int c) {
+    return c != 0 && c != EOF && c != ' ' && c != '\t' && c != '\n' && !read_controls &&
+           std::iscntrl(c);
+}
+
+int next_line_char() {
+    int c = static_cast<unsigned char>(*currchar);
+    if (c) currchar++;
+    return c;
+}
+
+int terminal_char() {
+    if (line_used_up()) readline();
+    int c = next_line_char();
+    while (skipped(c)) c = next_line_char();
+    return c;
+}
+
+int stream_char() {
+    int c = read_byte(cinstr);
+    while (skipped(c)) c = read_byte(cinstr);
+    return c;
+}
+
+bool blank(int c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+// ------------------------------------------------------------ characters
+
+int read_byte(FILE *f) {
+    int c = std::getc(f);
+    if (c == EOF && unflushed_writes) {
+        flush_all_streams();
+        std::clearerr(f);
+        c = std::getc(f);
+    }
+    return c;
+}
+
+void readline() {
+    if (!checkstream()) return;
+    linebuffer[0] = '\0';
+    if (curinized && cinstr == stdin) {
+        curses_readline(linebuffer, static_cast<int>(sizeof linebuffer));
+    } else if (cinstr) {
+        if (cinstr == stdin) std::fflush(stdout);
+        if (!std::fgets(linebuffer, static_cast<int>(sizeof linebuffer), cinstr)) linebuffer[0] = '\0';
+    }
+    currchar = linebuffer;
+    prompted = 0;
+}
+
+int onechar() {
+    if (!checkstream()) return 0;
+    int c = cinstr == stdin ? terminal_char() : cinstr ? stream_char() : EOF;
+    return c == '\n' || c == EOF ? 0 : c;
+}
+
+void backchar(int c) {
+    if (cinstr == stdin) {
+        if (currchar && currchar > linebuffer) currchar--;
+    } else if (cinstr) {
+        std::ungetc(c, cinstr);
+    }
+}
+
+int terminal_getbyte() {
+    if (!line_used_up()) return static_cast<unsigned char>(*currchar++);
+    std::fflush(stdout);
+    return std::getc(stdin);
+}
+
+int terminal_at_end() {
+    if (!line_used_up()) return 0;
+    std::fflush(stdout);
+    int c = std::getc(stdin);
+    if (c == EOF) return 1;
+    std::ungetc(c, stdin);
+    return 0;
+}
+
+double terminal_input_offset() {
+    long offset = std::ftell(stdin);
+    if (offset < 0) return 0;
+    if (!line_used_up()) offset -= static_cast<long>(std::strlen(currchar));
+    return static_cast<double>(offset);
+}
+
+// --------------------------------------------------------------- creators
+
+void create_myread(int type, int line) {
+    command *c = add_command(cmd::READ, nullptr);
+    c->extra = type;
+    c->operand = line;
+}
+
+// --------------------------------------------------------------- handlers
+
+void myread(command *cmd) {
+    const bool whole_line = cmd->operand != 0;
+    size_t n = 0;
+    int c = 0;
+    bool at_line_end = false;
+
+    if (!whole_line) {
+        do c = onechar();
+        while (blank(c));
+        if (c == 0) at_line_end = true;
+        else backchar(c);
+    }
+    if (!at_line_end) {
+        for (;;) {
+            c = onechar();
+            if (c == 0) {
+                at_line_end = true;
+                break;
+            }
+            if (!whole_line && blank(c)) {
+                backchar(c);
+                break;
+            }
+            if (n == sizeof buffer - 1) {
+                backchar(c);
+                break;
+            }
+            buffer[n++] = static_cast<char>(c);
+        }
+        if (!whole_line && !at_line_end) {
+            do c = onechar();
+            while (blank(c));
+            if (c != 0) backchar(c);
+        }
+    }
+    buffer[n] = '\0';
+
+    if (cmd->extra == 's') {
+        push_text(buffer, n);
+        return;
+    }
+    double value = 0;
+    if (n) {
+        char *end = nullptr;
+        value = std::strtod(buffer, &end);
+        if (end == buffer) value = 0;
+    }
+    push_number(value);
+}
+
+void chkprompt(command *) {
+    if (cinstr == stdin && line_used_up() && !prompted) onestring("?");
+}

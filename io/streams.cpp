@@ -1,0 +1,392 @@
+// Numbered streams: the stream table, OPEN, CLOSE, SEEK, the end-of-file
+// test, the current-stream switch that brackets PRINT and INPUT, and the
+// stream queries of tell, peek and poke.
+#include "core.h"
+#include "handlers.h"
+#include "io/io.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+FILE *streams[STREAM_SLOTS];
+int stream_modes[STREAM_SLOTS];
+int currstr = TERMINAL_STREAM;
+FILE *cinstr = nullptr;
+FILE *coutstr = nullptr;
+int oldstream = TERMINAL_STREAM;
+
+namespace {
+
+struct filemode {
+    const char *name;
+    int bits;
+};
+
+// The file modes OPEN accepts, matched exactly.
+const filemode filemodes[] = {
+    {"r", 1}, {"w", 2}, {"a", 2}, {"rb", 1}, {"wb", 2}, {"ab", 2},
+};
+
+void set_failure(int code, const char *text) {
+    if (errorstring) std::snprintf(errorstring, STRING_SIZE, "%s", text);
+    errorcode = code;
+}
+
+int filemode_bits(const char *mode) {
+    for (const filemode &m : filemodes)
+        if (std::strcmp(m.name, mode) == 0) return m.bits;
+    return 0;
+}
+
+int lowest_free_stream() {
+    for (int n = 1; n < MAX_STREAM; n++)
+        if (!stream_modes[n]) return n;
+    return 0;
+}
+
+// fopen that refuses directories: they open for reading but yield no data.
+FILE *open_file(const char *name, const char *mode) {
+    FILE *f = std::fopen(name, mode);
+    struct stat info;
+    if (f && fstat(fileno(f), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(f);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return f;
+}
+
+bool is_file_stream(int n) { return n >= 1 && n <= MAX_STREAM; }
+
+// Truncates toward zero to a 32-bit integer; out-of-range values saturate.
+int to_int32(double x) {
+    if (!(x == x)) return 0;
+    if (x >= 2147483647.0) return 2147483647;
+    if (x <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
+// Pops a stream number the way every stream command takes it: truncated.
+int pop_stream_number() { return to_int32(pop(stNUMBER)->value); }
+
+}  // namespace
+
+// ------------------------------------------------------------- table set-up
+
+void init_streams() {
+    for (int n = 0; n < STREAM_SLOTS; n++) {
+        streams[n] = nullptr;
+        stream_modes[n] = 0;
+    }
+    streams[0] = stdin;
+    stream_modes[0] = 3;
+    currstr = TERMINAL_STREAM;
+    oldstream = TERMINAL_STREAM;
+    cinstr = stdin;
+    coutstr = stdout;
+    errorcode = 0;
+    if (errorstring) errorstring[0] = '\0';
+}
+
+int flush_all_streams() {
+    int ok = 1;
+    for (int n = 1; n < STREAM_SLOTS; n++) {
+        if (!(stream_modes[n] & 2) || !streams[n]) continue;
+        if (std::fflush(streams[n]) != 0) {
+            std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
+                          std::strerror(errno));
+            error(ERROR, string);
+            ok = 0;
+        }
+    }
+    std::fflush(stdout);
+    unflushed_writes = false;
+    return ok;
+}
+
+void close_all_streams() {
+    for (int n = 1; n < STREAM_SLOTS; n++) {
+        if (!stream_modes[n] || !streams[n]) continue;
+        FILE *f = streams[n];
+        bool writing = stream_modes[n] & 2;
+        streams[n] = nullptr;
+        stream_modes[n] = 0;
+        if (std::fclose(f) != 0 && writing) {
+            std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
+                          std::strerror(errno));
+            error(ERROR, string);
+        }
+    }
+    std::fflush(stdout);
+    unflushed_writes = false;
+    myswitch(TERMINAL_STREAM);
+}
+
+// ------------------------------------------------------- checks and queries
+
+int badstream(int n, int code) {
+    if (n == TERMINAL_STREAM || is_file_stream(n)) return 0;
+    std::snprintf(string, STRING_SIZE, "invalid stream: %d (can handle only streams from 1 to %d)",
+                  n, MAX_STREAM);
+    if (code)
+        set_failure(code, string);
+    else
+        error(ERROR, string);
+    return 1;
+}
+
+int stream_mode(int n) {
+    if (n == TERMINAL_STREAM) return 3;
+    if (n < 0 || n >= STREAM_SLOTS) return 0;
+    return stream_modes[n];
+}
+
+int checkstream() {
+    if (currstr == TERMINAL_STREAM || currstr == -TERMINAL_STREAM) return 1;
+    if (currstr > 0) {
+        if (stream_mode(currstr) & 1) return 1;
+        std::snprintf(string, STRING_SIZE, "stream %d not open for reading", currstr);
+    } else {
+        if (stream_mode(-currstr) & 2) return 1;
+        std::snprintf(string, STRING_SIZE, "stream %d not open for writing or printing", -currstr);
+    }
+    error(ERROR, string);
+    return 0;
+}
+
+void myswitch(int n) {
+    currstr = n;
+    int m = std::abs(n);
+    if (badstream(m, 0)) return;
+    if (m == TERMINAL_STREAM) {
+        cinstr = stdin;
+        coutstr = stdout;
+        return;
+    }
+    cinstr = nullptr;
+    coutstr = nullptr;
+    if (n <= 0)
+        coutstr = streams[m];
+    else
+        cinstr = streams[m];
+}
+
+double tell_stream(int n) {
+    if (badstream(n, 0)) return 0;
+    if (n == TERMINAL_STREAM) return terminal_input_offset();
+    if (!(stream_modes[n] & 3) || !streams[n]) {
+        std::snprintf(string, STRING_SIZE, "stream %d not opened", n);
+        error(ERROR, string);
+        return 0;
+    }
+    return static_cast<double>(std::ftell(streams[n]));
+}
+
+double peek_stream(int n) {
+    if (n == 0) return read_byte(stdin);
+    if (badstream(n, 0)) return 0;
+    if (n == TERMINAL_STREAM) return terminal_getbyte();
+    if (!(stream_modes[n] & 1)) {
+        std::snprintf(string, STRING_SIZE, "stream %d not open for reading", n);
+        error(ERROR, string);
+        return 0;
+    }
+    return read_byte(streams[n]);
+}
+
+void poke_stream(int n, const char *bytes, size_t len) {
+    if (badstream(n, 0)) return;
+    if (n == TERMINAL_STREAM) {
+        int saved = currstr;
+        myswitch(-TERMINAL_STREAM);
+        write_current(bytes, len);
+        myswitch(saved);
+        return;
+    }
+    if (!(stream_modes[n] & 2)) {
+        std::snprintf(string, STRING_SIZE, "Stream %d not open for writing", n);
+        error(ERROR, string);
+        return;
+    }
+    std::fwrite(bytes, 1, len, streams[n]);
+    unflushed_writes = true;
+}
+
+int stream_at_end(int n) {
+    if (n == TERMINAL_STREAM) return terminal_at_end();
+    if (!(stream_mode(n) & 1)) return 1;
+    int c = read_byte(streams[n]);
+    if (c == EOF) return 1;
+    std::ungetc(c, streams[n]);
+    return 0;
+}
+
+// ----------------------------------------------------------------- creators
+
+void create_myopen(int bits) {
+    command *c = add_command(cmd::OPEN, nullptr);
+    c->extra = bits;
+}
+
+void create_pps(int kind, int input) {
+    command *c = add_command(kind, nullptr);
+    c->operand = input;
+}
+
+// ----------------------------------------------------------------- handlers
+
+void myopen(command *cmd) {
+    const int bits = cmd->extra;
+    qstring *mode = nullptr;
+    if (bits & 2) mode = qs_ref(pop(stSTRING)->str);
+    qstring *name = qs_ref(pop(stSTRING)->str);
+    int n = 0;
+    if (bits & 1) n = pop_stream_number();
+    const char *modetext = mode ? mode->text : "r";
+
+    if (!(bits & 1)) {
+        n = lowest_free_stream();
+        if (!n) {
+            set_failure(5, "reached maximum number of open files");
+            push_number(0);
+            qs_unref(mode);
+            qs_unref(name);
+            return;
+        }
+    }
+
+    double result = 0;
+    int modebits = 0;
+    if (badstream(n, 1) || n == TERMINAL_STREAM) {
+        std::snprintf(string, STRING_SIZE, "invalid stream number %d", n);
+        set_failure(9, string);
+    } else if (stream_modes[n]) {
+        set_failure(2, "stream already in use");
+    } else if (!(modebits = filemode_bits(modetext))) {
+        std::snprintf(string, STRING_SIZE, "'%s' is not a valid filemode", modetext);
+        set_failure(3, string);
+    } else {
+        // What earlier PRINTs wrote must be visible to the file being opened.
+        if (unflushed_writes) flush_all_streams();
+        FILE *f = open_file(name->text, modetext);
+        if (!f) {
+            std::snprintf(string, STRING_SIZE, "could not open '%s': %s", name->text,
+                          std::strerror(errno));
+            set_failure(4, string);
+        } else {
+            streams[n] = f;
+            stream_modes[n] = modebits;
+            errorcode = 0;
+            result = n;
+        }
+    }
+    push_number(result);
+    qs_unref(mode);
+    qs_unref(name);
+}
+
+void checkopen(command *) {
+    if (pop(stNUMBER)->value <= 0) error(ERROR, errorstring ? errorstring : "");
+}
+
+void myclose(command *) {
+    int n = pop_stream_number();
+    if (std::abs(n) == TERMINAL_STREAM) return;
+    if (badstream(n, 0)) return;
+    if (!stream_modes[n]) {
+        std::snprintf(string, STRING_SIZE, "stream %d already closed", n);
+        error(WARNING, string);
+        return;
+    }
+    FILE *f = streams[n];
+    bool writing = stream_modes[n] & 2;
+    streams[n] = nullptr;
+    stream_modes[n] = 0;
+    if (std::abs(currstr) == n) myswitch(currstr);
+    if (std::fclose(f) != 0 && writing) {
+        std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
+                      std::strerror(errno));
+        error(ERROR, string);
+    }
+}
+
+void myseek(command *cmd) {
+    qstring *mode = nullptr;
+    if (cmd->type == cmd::SEEK2) mode = qs_ref(pop(stSTRING)->str);
+    double position = pop(stNUMBER)->value;
+    int n = pop_stream_number();
+    double result = 0;
+
+    char lowered[16];
+    const char *modetext = mode ? mode->text : "begin";
+    size_t i = 0;
+    for (; modetext[i] && i < sizeof lowered - 1; i++)
+        lowered[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(modetext[i])));
+    lowered[i] = '\0';
+    int origin = -1;
+    if (!modetext[i]) {
+        if (!std::strcmp(lowered, "begin")) origin = SEEK_SET;
+        else if (!std::strcmp(lowered, "end")) origin = SEEK_END;
+        else if (!std::strcmp(lowered, "here")) origin = SEEK_CUR;
+    }
+
+    if (origin < 0) {
+        std::snprintf(string, STRING_SIZE, "seek mode '%s' is none of begin,end,here", modetext);
+        set_failure(12, string);
+    } else if (std::abs(n) == TERMINAL_STREAM) {
+        // The terminal cannot be positioned; say so instead of leaving a stale text.
+        std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %d", n,
+                      to_int32(position));
+        set_failure(10, string);
+    } else if (badstream(n, 0)) {
+        // reported
+    } else if (!stream_modes[n]) {
+        std::snprintf(string, STRING_SIZE, "stream %d not open", n);
+        set_failure(11, string);
+    } else {
+        int offset = to_int32(position);
+        if (std::fseek(streams[n], offset, origin) != 0) {
+            std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %d", n, offset);
+            set_failure(10, string);
+        } else {
+            result = 1;
+        }
+    }
+    push_number(result);
+    qs_unref(mode);
+}
+
+void testeof(command *) {
+    int n = pop_stream_number();
+    if (n != TERMINAL_STREAM && badstream(n, 0)) return;
+    push_number(stream_at_end(n));
+}
+
+void push_switch(command *cmd) {
+    int n = pop_stream_number();
+    if (badstream(n, 0)) return;
+    if (cmd->operand == 0) n = -n;
+    // The stream in use now is what the matching pop restores, so statements
+    // nested in a print list (through a function call) hand back the outer one.
+    int restore = currstr;
+    push_number(restore);
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "pushing %d on stack, switching to %d", restore, n);
+        error(DEBUG, string);
+    }
+    oldstream = n;
+    myswitch(n);
+}
+
+void pop_switch(command *) {
+    int n = pop_stream_number();
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "popping %d from stack, switching to it", n);
+        error(DEBUG, string);
+    }
+    end_of_statement_output();
+    myswitch(n);
+}

@@ -1,0 +1,522 @@
+// The full-screen terminal on curses: starting and leaving the screen,
+// cursor moves, colour pairs, screen strings (getscreen$ and putscreen),
+// and key reading with names for the special keys (inkey$).
+#include "io/terminal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <utility>
+
+#include <curses.h>
+
+#include "handlers.h"
+
+int curinized = 0;
+short stdfc = 1, stdbc = 0;
+int termpid = -1;
+const char *ykey[42];
+
+namespace {
+
+bool colours_prepared = false;  // initcol has run
+bool have_colours = false;      // the terminal shows the 63 pairs
+bool exit_hook_installed = false;
+
+const char *const need_clear_screen = "need to call 'clear screen' first";
+
+// Program colour numbers to curses colours and back.
+const short yc2oc_table[8] = {COLOR_BLACK, COLOR_WHITE,  COLOR_RED,  COLOR_BLUE,
+                              COLOR_GREEN, COLOR_YELLOW, COLOR_CYAN, COLOR_MAGENTA};
+const char *const colour_names[8][2] = {
+    {"black", "bla"}, {"white", "whi"}, {"red", "red"},   {"blue", "blu"},
+    {"green", "gre"}, {"yellow", "yel"}, {"cyan", "cya"}, {"magenta", "mag"}};
+const char *const short_names[8] = {"Bla", "Whi", "Red", "Blu", "Gre", "Yel", "Cya", "Mag"};
+
+short yc2oc(int yc) { return (yc >= 0 && yc < 8) ? yc2oc_table[yc] : -1; }
+
+int oc2yc(int oc) {
+    for (int yc = 0; yc < 8; yc++)
+        if (yc2oc_table[yc] == oc) return yc;
+    return -1;
+}
+
+const char *yc2short(int yc) { return (yc >= 0 && yc < 8) ? short_names[yc] : "***"; }
+
+// Looks a colour name up, ignoring case; -1 when it is none of the table's.
+// The name is lower-cased in place, so messages show it that way.
+int name2yc(char *name) {
+    for (char *p = name; *p; p++) *p = (char)std::tolower((unsigned char)*p);
+    for (int yc = 0; yc < 8; yc++)
+        if (!std::strcmp(name, colour_names[yc][0]) || !std::strcmp(name, colour_names[yc][1]))
+            return yc;
+    return -1;
+}
+
+chtype pair_attr(int fg, int bg) { return COLOR_PAIR(8 * fg + bg); }
+
+chtype normal_attr() { return have_colours ? pair_attr(stdfc, stdbc) : A_NORMAL; }
+
+// A popped coordinate as a whole number; NaN and huge values are tamed so
+// that the conversion to int is always defined.
+int to_int(double value) {
+    if (std::isnan(value)) return 0;
+    if (value > 1e8) return 100000000;
+    if (value < -1e8) return -100000000;
+    return (int)value;
+}
+
+int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+bool on_screen(long long col, long long row) {
+    return col >= 0 && col < COLS && row >= 0 && row < LINES;
+}
+
+// ------------------------------------------------------------ leaving
+
+void restore_at_exit() {
+    if (curinized && !isendwin()) endwin();
+}
+
+// A fatal signal while the screen is up: give the terminal back, then die
+// of the signal as if nothing had been caught.
+void restore_and_die(int sig) {
+    if (curinized && !isendwin()) endwin();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// Signals whose default action kills the process get a handler that first
+// restores the terminal; signals the program already handles are left alone.
+const int fatal_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGTERM, SIGSEGV, SIGFPE, SIGBUS};
+
+void guard_fatal_signals() {
+    for (int sig : fatal_signals) {
+        struct sigaction old;
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+            std::signal(sig, restore_and_die);
+    }
+}
+
+// ----------------------------------------------------------- key names
+
+void copy_name(char *buf, const char *name) {
+    std::snprintf(buf, 20, "%s", name);
+}
+
+// The name of one key code from wgetch.
+void name_key(int code, char *buf) {
+    if (!ykey[0]) init_ykey();
+    int index = -1;
+    switch (code) {
+    case KEY_UP: index = 1; break;
+    case KEY_DOWN: index = 2; break;
+    case KEY_LEFT: index = 3; break;
+    case KEY_RIGHT: index = 4; break;
+    case KEY_DC: index = 5; break;
+    case KEY_IC:
+    case KEY_IL: index = 6; break;
+    case KEY_CLEAR: index = 7; break;
+    case KEY_HOME: index = 8; break;
+    case KEY_END: index = 9; break;
+    case KEY_BACKSPACE: index = 35; break;
+    case KEY_NPAGE: index = 36; break;
+    case KEY_PPAGE: index = 37; break;
+    case KEY_ENTER: index = 38; break;
+    default:
+        if (code >= KEY_F0 && code <= KEY_F(24)) index = 10 + (code - KEY_F0);
+    }
+    if (index >= 0) {
+        copy_name(buf, ykey[index]);
+    } else if (code >= 0 && code <= 255 && std::isprint(code)) {
+        buf[0] = (char)code;
+        buf[1] = '\0';
+    } else if (code == 9) {
+        copy_name(buf, ykey[40]);
+    } else if (code == 10) {
+        copy_name(buf, ykey[38]);
+    } else if (code == 27) {
+        copy_name(buf, ykey[39]);
+    } else if (code == 127) {
+        copy_name(buf, ykey[5]);
+    } else if (code >= 0 && code <= 510) {
+        std::snprintf(buf, 20, "key%x", code);
+    } else {
+        buf[0] = '\0';
+    }
+}
+
+double now_seconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Reads one key code, waiting at most maxtime seconds (no limit when
+// negative); ERR when the time passes without a key. Input is taken a
+// character at a time without echo while waiting, and the program's
+// terminal mode is restored afterwards.
+int read_key_code(double maxtime) {
+    cbreak();
+    noecho();
+    double deadline = now_seconds() + maxtime;
+    int code = ERR;
+    for (;;) {
+        int wait_ms = -1;
+        if (maxtime >= 0) {
+            double left = deadline - now_seconds();
+            if (left <= 0) break;
+            wait_ms = left > 1e6 ? 1000000000 : (int)std::ceil(left * 1000);
+        }
+        wtimeout(stdscr, wait_ms);
+        code = wgetch(stdscr);
+        if (code != ERR) break;
+    }
+    wtimeout(stdscr, -1);
+    reset_prog_mode();
+    return code;
+}
+
+// ------------------------------------------------------ screen strings
+
+// Draws one ten-byte cell (or what is left of it at the end of the text)
+// at row, col. Past the end, the cell is a blank in the default pair.
+void draw_cell(const char *text, size_t len, size_t offset, int row, int col) {
+    char ch = ' ';
+    chtype attr = 0;
+    if (offset < len) {
+        ch = text[offset];
+        if (!std::isprint((unsigned char)ch)) ch = ' ';
+        int fg = 1, bg = 1;  // unreadable colour names count as white
+        char name[4] = {0, 0, 0, 0};
+        if (offset + 5 <= len) {
+            std::memcpy(name, text + offset + 2, 3);
+            int yc = name2yc(name);
+            if (yc >= 0) fg = yc;
+        }
+        if (offset + 9 <= len) {
+            std::memcpy(name, text + offset + 6, 3);
+            int yc = name2yc(name);
+            if (yc >= 0) bg = yc;
+        }
+        attr = have_colours ? pair_attr(fg, bg) : A_NORMAL;
+    }
+    mvwaddch(stdscr, row, col, (unsigned char)ch | attr);
+}
+
+void append_cell(qstring **out, char ch, const char *fg, const char *bg) {
+    char cell[16];
+    int n = std::snprintf(cell, sizeof cell, "%c:%s:%s,", ch, fg, bg);
+    *out = qs_append(*out, cell, (size_t)n);
+}
+
+}  // namespace
+
+void init_ykey() {
+    static char fkeys[25][4];
+    static const char *const fixed[] = {"error", "up",  "down",  "left", "right",
+                                        "del",   "ins", "clear", "home", "end"};
+    for (int i = 0; i < 10; i++) ykey[i] = fixed[i];
+    for (int i = 0; i <= 24; i++) {
+        std::snprintf(fkeys[i], sizeof fkeys[i], "f%d", i);
+        ykey[10 + i] = fkeys[i];
+    }
+    ykey[35] = "backspace";
+    ykey[36] = "scrndown";
+    ykey[37] = "scrnup";
+    ykey[38] = "enter";
+    ykey[39] = "esc";
+    ykey[40] = "tab";
+    ykey[41] = "";
+}
+
+// ------------------------------------------------------ screen life cycle
+
+void curinit() {
+    if (curinized) return;
+    if (!ykey[0]) init_ykey();
+    // curses puts handlers of its own on some of these; what the program
+    // had before curses started is what counts.
+    struct sigaction before[sizeof fatal_signals / sizeof fatal_signals[0]];
+    for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
+        sigaction(fatal_signals[i], nullptr, &before[i]);
+    if (!newterm(nullptr, stdout, stdin)) {
+        const char *term = std::getenv("TERM");
+        std::snprintf(string, STRING_SIZE, "Couldn't start the terminal screen for terminal type '%s'",
+                      term ? term : "");
+        error(ERROR, string);
+        return;
+    }
+    for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
+        sigaction(fatal_signals[i], &before[i], nullptr);
+    initcol();
+    scrollok(stdscr, TRUE);
+    leaveok(stdscr, TRUE);
+    keypad(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    curs_set(0);
+    def_prog_mode();
+    curinized = 1;
+    guard_fatal_signals();
+    if (!exit_hook_installed) {
+        std::atexit(restore_at_exit);
+        exit_hook_installed = true;
+    }
+}
+
+void initcol() {
+    if (colours_prepared) {
+        if (have_colours) wbkgdset(stdscr, normal_attr());
+        return;
+    }
+    colours_prepared = true;
+    if (!has_colors()) return;
+    start_color();
+    if (COLORS < 8 || COLOR_PAIRS < 64) return;
+    have_colours = true;
+    for (int fg = 0; fg < 8; fg++)
+        for (int bg = 0; bg < 8; bg++)
+            if (fg || bg) init_pair((short)(8 * fg + bg), yc2oc(fg), yc2oc(bg));
+    if (can_change_color()) init_color(COLOR_YELLOW, 1000, 1000, 0);
+    short fg = COLOR_WHITE, bg = COLOR_BLACK;
+    pair_content(0, &fg, &bg);
+    stdfc = (short)oc2yc(fg);
+    stdbc = (short)oc2yc(bg);
+    if (stdfc < 0) stdfc = 1;
+    if (stdbc < 0) stdbc = 0;
+    wbkgdset(stdscr, normal_attr());
+}
+
+bool leave_curses() {
+    if (!curinized || isendwin()) return false;
+    endwin();
+    return true;
+}
+
+void reenter_curses() {
+    if (curinized) wrefresh(stdscr);
+}
+
+void program_done_wait() {
+    static const char message[] = "---Program done, press RETURN---\n";
+    if (curinized) {
+        if (isendwin()) wrefresh(stdscr);
+        curses_write(message, sizeof message - 1);
+        char reply[4];
+        wgetnstr(stdscr, reply, 1);
+        return;
+    }
+    std::fputs(message, stdout);
+    std::fflush(stdout);
+    int c;
+    do c = std::getchar();
+    while (c != '\n' && c != EOF);
+}
+
+void end_curses() {
+    if (!curinized) return;
+    if (!isendwin()) endwin();
+    curinized = 0;
+}
+
+// ------------------------------------------------ helpers for print/input
+
+void curses_write(const char *text, size_t len) {
+    for (size_t i = 0; i < len; i++) waddch(stdscr, (unsigned char)text[i]);
+    wrefresh(stdscr);
+}
+
+void curses_newline() {
+    int row, col;
+    getyx(stdscr, row, col);
+    (void)col;
+    if (row >= LINES - 1) {
+        scroll(stdscr);
+        row = LINES - 2;
+    }
+    wmove(stdscr, row + 1, 0);
+    wrefresh(stdscr);
+}
+
+void curses_readline(char *buffer, int size) {
+    int row, col;
+    getyx(stdscr, row, col);
+    (void)col;
+    buffer[0] = '\0';
+    if (wgetnstr(stdscr, buffer, size - 2) == ERR) buffer[0] = '\0';
+    std::strcat(buffer, "\n");
+    if (row >= LINES - 1) scroll(stdscr);
+    wrefresh(stdscr);
+}
+
+int screen_height() { return curinized ? LINES : 0; }
+int screen_width() { return curinized ? COLS : 0; }
+
+// ------------------------------------------------------------- handlers
+
+void clearscreen(command *) {
+    if (!curinized) curinit();
+    if (!curinized) return;
+    wclear(stdscr);
+    wrefresh(stdscr);
+}
+
+void mymove(command *) {
+    int y = to_int(pop(stNUMBER)->value);
+    int x = to_int(pop(stNUMBER)->value);
+    if (!curinized) {
+        error(ERROR, need_clear_screen);
+        return;
+    }
+    wmove(stdscr, clamp(y, 0, LINES - 1), clamp(x, 0, COLS - 1));
+    wrefresh(stdscr);
+}
+
+void colour(command *cmd) {
+    int mode = cmd->operand;
+    if (mode == 0) {
+        if (curinized) wattrset(stdscr, normal_attr());
+        return;
+    }
+    char fgname[64] = "", bgname[64] = "";
+    if (mode == 3) {
+        std::snprintf(bgname, sizeof bgname, "%s", pop(stSTRING)->str->text);
+    }
+    if (mode >= 2) {
+        std::snprintf(fgname, sizeof fgname, "%s", pop(stSTRING)->str->text);
+    }
+    if (!curinized) {
+        error(ERROR, need_clear_screen);
+        return;
+    }
+    if (!have_colours) {
+        wattrset(stdscr, A_REVERSE);
+        return;
+    }
+    if (mode == 1) {
+        wattrset(stdscr, pair_attr(stdbc, stdfc));
+        return;
+    }
+    int fg = name2yc(fgname);
+    if (fg < 0) {
+        std::snprintf(string, STRING_SIZE, "unknown foreground colour: '%s'", fgname);
+        error(ERROR, string);
+        return;
+    }
+    int bg = stdbc;
+    if (mode == 3) {
+        bg = name2yc(bgname);
+        if (bg < 0) {
+            std::snprintf(string, STRING_SIZE, "unknown background colour: '%s'", bgname);
+            error(ERROR, string);
+            return;
+        }
+    }
+    wattrset(stdscr, pair_attr(fg, bg));
+}
+
+void putchars(command *) {
+    int y = to_int(pop(stNUMBER)->value);
+    int x = to_int(pop(stNUMBER)->value);
+    qstring *screen = pop(stSTRING)->str;
+    if (!curinized) {
+        error(ERROR, need_clear_screen);
+        return;
+    }
+    int width = 0, height = 0, header = -1;
+    if (std::sscanf(screen->text, "%d,%d:%n", &width, &height, &header) < 2 || header < 0 ||
+        width < 0 || height < 0) {
+        error(ERROR, "illegal screen string");
+        return;
+    }
+    const char *cells = screen->text + header;
+    size_t len = screen->len - (size_t)header;
+    // Only places on the screen are drawn; a cell's bytes are found from its
+    // place, so cells off the screen cost nothing.
+    int first_col = clamp(x, 0, COLS), last_col = (int)std::min<long long>((long long)x + width, COLS);
+    int first_row = clamp(y, 0, LINES), last_row = (int)std::min<long long>((long long)y + height, LINES);
+    bool scrolling = is_scrollok(stdscr);
+    scrollok(stdscr, FALSE);  // drawing the bottom-right corner must not scroll
+    for (int col = first_col; col < last_col; col++)
+        for (int row = first_row; row < last_row; row++) {
+            unsigned long long index = (unsigned long long)(col - x) * (unsigned)height + (unsigned)(row - y);
+            unsigned long long offset = index * 10;
+            draw_cell(cells, len, offset > len ? len : (size_t)offset, row, col);
+        }
+    scrollok(stdscr, scrolling);
+    wattrset(stdscr, normal_attr());
+    wmove(stdscr, clamp(y + height, 0, LINES - 1), clamp(x + width, 0, COLS - 1));
+    wrefresh(stdscr);
+}
+
+// ------------------------------------------------------------- functions
+
+qstring *getchars(double fx1, double fy1, double fx2, double fy2) {
+    int x1 = to_int(fx1), y1 = to_int(fy1), x2 = to_int(fx2), y2 = to_int(fy2);
+    if (!curinized) {
+        error(ERROR, need_clear_screen);
+        return qs_empty();
+    }
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    long long width = (long long)x2 - x1 + 1, height = (long long)y2 - y1 + 1;
+    if (width * height > 1000000) {
+        std::snprintf(string, STRING_SIZE, "screen region of %lld x %lld characters is too large",
+                      width, height);
+        error(ERROR, string);
+        return qs_empty();
+    }
+    char head[32];
+    int n = std::snprintf(head, sizeof head, "%lld,%lld:", width, height);
+    qstring *out = qs_reserve(qs_make(head, (size_t)n), (size_t)n + (size_t)(width * height) * 10);
+    int row0, col0;
+    getyx(stdscr, row0, col0);
+    for (int col = x1; col <= x2; col++)
+        for (int row = y1; row <= y2; row++) {
+            if (!on_screen(col, row)) {
+                // Places off the screen read as blanks in the normal colours,
+                // keeping every cell ten bytes long for putscreen.
+                append_cell(&out, ' ', yc2short(stdfc), yc2short(stdbc));
+                continue;
+            }
+            chtype cell = mvwinch(stdscr, row, col);
+            int ch = (int)(cell & A_CHARTEXT);
+            if (ch > 255 || !std::isprint(ch)) ch = ' ';
+            if (have_colours) {
+                int pair = PAIR_NUMBER(cell);
+                append_cell(&out, (char)ch, yc2short(pair / 8), yc2short(pair % 8));
+            } else {
+                append_cell(&out, (char)ch, "???", "???");
+            }
+        }
+    wmove(stdscr, row0, col0);
+    if (out->len > (size_t)n) out->text[--out->len] = '\0';
+    return out;
+}
+
+void gettermkey(char *buf) {
+    int code;
+    do code = wgetch(stdscr);
+    while (code == ERR);
+    name_key(code, buf);
+}
+
+qstring *inkey(double maxtime) {
+    if (maxtime >= 0 && maxtime < 0.01) maxtime = 0.01;
+    if (std::isnan(maxtime)) maxtime = 0.01;
+    if (!curinized) {
+        error(ERROR, need_clear_screen);
+        return qs_empty();
+    }
+    std::fflush(stdout);
+    char name[20] = "";
+    int code = read_key_code(maxtime);
+    if (code != ERR) name_key(code, name);
+    return qs_from(name);
+}

@@ -1,0 +1,62 @@
+// The full-screen terminal: the curses screen started by CLEAR SCREEN, cursor
+// placement, colours, screen strings (getscreen$, putscreen) and single-key
+// input (inkey$). Everything curses-related lives behind this header, so the
+// other parts of the interpreter never include curses themselves.
+#pragma once
+
+#include <cstddef>
+
+#include "core.h"
+
+// ------------------------------------------------------------- state
+
+extern int curinized;        // 1 while the curses screen is active
+extern short stdfc, stdbc;   // normal foreground and background (program colour numbers)
+extern int termpid;          // pid of a key-reader child, -1 when none (0 inside the child)
+extern const char *ykey[42]; // names inkey$ gives special keys; 41 names and a final ""
+
+// Fills `ykey`; called once by initialize (and again, harmlessly, by curinit).
+void init_ykey();
+
+// ------------------------------------------------ screen life cycle
+
+void curinit();   // start curses (CLEAR SCREEN does this when needed)
+void initcol();   // prepare colour pairs once per process
+
+// Leave curses for shell mode around text written past it (diagnostics,
+// system). Returns true when curses was on and has been left; only then
+// must the caller call reenter_curses() afterwards.
+bool leave_curses();
+void reenter_curses();
+
+// End of run: write "---Program done, press RETURN---\n" to the terminal
+// (the curses screen when active, standard output otherwise) and wait for
+// one line of input (at most one character kept). The caller decides whether
+// the wait is wanted (curses used or windows open, and no EXIT).
+void program_done_wait();
+
+// End of run: leave curses for good, if it was ever started.
+void end_curses();
+
+// -------------------------------------------- helpers for print/input
+
+// Text and line ends written to the curses screen at the cursor (refreshes).
+void curses_write(const char *text, size_t len);
+void curses_newline();
+// One line of curses line input into buffer (capacity size, at least 3):
+// the typed text plus "\n" and NUL; scrolls when read on the last row.
+void curses_readline(char *buffer, int size);
+
+int screen_height();  // LINES of the curses screen (0 before clear screen)
+int screen_width();   // COLS of the curses screen
+
+// ------------------------------------------ functions of inkey$ and getscreen$
+
+// inkey$(t): one key's name, "" when t seconds pass without a key; t < 0
+// waits without limit. Returns a new string (one reference).
+qstring *inkey(double maxtime);
+// getscreen$(x1, y1 to x2, y2): the screen string of the rectangle.
+qstring *getchars(double x1, double y1, double x2, double y2);
+// Reads one key from the curses screen and writes its name into buf
+// (at least 20 bytes); empty for codes without a name.
+void gettermkey(char *buf);

@@ -1,0 +1,10 @@
+// Stand-in for the GUI side's function routing until the GUI is built in:
+// every GUI function code reports that it is not available yet.
+#include "builtins/builtins.h"
+
+#include <cstdio>
+
+__attribute__((weak)) void gui_function(command *cmd, QorInterface *, stackslot *const *) {
+    std::snprintf(string, STRING_SIZE, "GUI function (code %d) not yet available", cmd->operand);
+    error(ERROR, string);
+}
