@@ -243,3 +243,9 @@ extern command *lastdata;  // most recently compiled DATA command, NULL before
 // order; pushes exactly one result. Provided by the GUI side once it is built
 // in; until then it reports the function as not available.
 void gui_function(command *cmd, QorInterface *app, stackslot *const *args);
+
+// The numeric peek keys that ask the desktop ("deskbarposition",
+// "desktopwidth", "scrollbarwidth", ...; key in lower case).
+double gui_peek(const char *key);
+// peek$("refsreceived"): the file the desktop handed over, "" when none.
+qstring *gui_refs_received();

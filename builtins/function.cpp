@@ -3,6 +3,7 @@
 // the families (numeric, string, formatting, system) or the GUI side.
 #include <cmath>
 #include <climits>
+#include <initializer_list>
 
 #include "builtins/builtins.h"
 #include "handlers.h"

@@ -5,10 +5,7 @@
 
 #include "driver/bound.h"
 #include "frontend/libraries.h"
-#if __has_include("runtime/symbol.h")
 #include "runtime/symbol.h"
-#define QOR_HAVE_SYMBOLS 1
-#endif
 
 command *docuhead = nullptr;
 int docucount = 0;
@@ -30,23 +27,18 @@ void create_docu(char *text) {
     docucount++;
 }
 
-#ifdef QOR_HAVE_SYMBOLS
 void create_docu_array() {
-    symbol *sym = get_sym("main.docu$", SYM_ARRAY, 3);
+    symbol *sym = get_sym("main.docu$", SYM_ARRAY, smGLOBAL);
     if (!sym) return;
-    array *docu = create_array('s', 1);
-    docu->extents[0] = docucount + 1;
-    qstring **texts = static_cast<qstring **>(my_malloc(sizeof(qstring *) * (docucount + 1)));
-    texts[0] = qs_empty();
+    if (!sym->arr) sym->arr = create_array('s', 1);
+    renew_one_dimension(sym->arr, docucount + 1);
+    qstring **texts = string_elements(sym->arr);
     int i = 1;
-    for (command *c = docuhead; c && i <= docucount; c = c->next_in_family)
-        texts[i++] = qs_from(static_cast<const char *>(c->payload));
-    docu->data = texts;
-    sym->payload = docu;
+    for (command *c = docuhead; c && i <= docucount; c = c->next_in_family, i++) {
+        qs_unref(texts[i]);
+        texts[i] = qs_from(static_cast<const char *>(c->payload));
+    }
 }
-#else
-void create_docu_array() {}
-#endif
 
 // Waits for the user between pages of the listing.
 static void wait_for_return(const char *prompt) {

@@ -24,6 +24,9 @@ void *interpreter(void *list);
 // Runtime tables: symbol lists, value stack, first command, streams, key names.
 void initialize();
 
+// The empty first command: cmdroot = cmdhead, commandcount 0.
+void init_command_list();
+
 // Path of the interpreter's own executable (argv0 itself, or found on PATH).
 char *find_interpreter(const char *argv0);
 

@@ -17,7 +17,7 @@ int yyparse();
 extern int function_type;       // 0 outside a SUB, 1 numeric SUB, 2 string SUB
 extern char *current_function;  // qualified name of the SUB being compiled (NULL outside)
 extern int exported;            // the SUB being compiled was declared with "export"
-extern int in_loop;             // loops and SWITCH statements around the current point
+extern int in_loop;             // loops and SWITCH statements around the current point (defined with the loops, runtime/symbol.h)
 extern int tileol;              // 1 while compiling LINE INPUT, 0 for INPUT
 extern int fi_pending;          // implicit ENDIFs owed by one-line IFs (the lexer pays them)
 
@@ -32,16 +32,15 @@ extern int missing_endsub, missing_endsub_line;
 // Kinds of block for the end-of-program report.
 enum block_kind { BLOCK_IF, BLOCK_FOR, BLOCK_WHILE, BLOCK_REPEAT, BLOCK_DO, BLOCK_SUB };
 
-// Warns (or errs) about a construct inside an open loop or block IF: reports
-// `message` at `level`, then which block is open. Nothing when none is open.
-void report_missing(int level, const char *message);
+// report_missing (runtime/symbol.h) warns about a construct inside an open
+// loop or block IF, from the counters above.
 
 // The program ended inside an open block: "%d endif(s) are missing ..." and
 // its kin, when the counter of that kind is non-zero.
 void report_end_of_program_in(block_kind kind);
 
-// Clears the compile-time state before a parse.
-void reset_compile_state();
+// The closing word of a block: one block of that kind fewer is open.
+void close_block(block_kind kind);
 
 // ------------------------------------------------ statements, separators
 
@@ -59,46 +58,35 @@ command *emit(int kind);
 // One command naming a variable, array or SUB: the name is qualified first.
 command *emit_named(int kind, const char *name);
 
-void create_digits(const char *digits);    // PUSHDBL of the digit text
-void create_string(const char *text);      // PUSHSTR of a literal (NULL: unterminated)
-void create_andshort(int kind);            // ANDSHORT / ORSHORT and the GOTO past the right operand
-void create_logical_end(char op);          // LABEL after the right operand, AND / OR
+double digits_value(const char *digits);   // the number a digit text stands for
+void create_string(char *text);            // PUSHSTR of a literal (NULL: unterminated)
+void create_data_string(char *text);       // DATA of a literal (NULL: unterminated)
+void create_shortcut(int kind);            // ANDSHORT / ORSHORT and the GOTO past the right operand
+void create_shortcut_end(char op);         // LABEL after the right operand, then AND / OR
 void create_instr_warning();               // the -check warning of instr(s, s)
-void create_call_statement(const char *name);  // CALL and the POP of the result
-void create_break();                       // BREAK, or "break outside loop"
-void create_continue();                    // CONTINUE, or "continue outside loop"
+void create_call_statement(const char *name);  // CALL and the POP of the unused result
 
-// IF: after the condition, at THEN, after a branch, at the end.
+// IF: after the condition (also of ELSIF), at THEN, for a one-line IF,
+// after each branch, at the end.
 void create_if_condition();
 void create_if_then();
 void create_short_if();
 void create_if_branch_end();
 void create_if_end();
-bool close_block(block_kind kind);         // the closing word of a block (always true)
 
-// Loops.
-void create_for_start(const char *var);
+// Loops (their code comes from the loop routines of runtime/symbol.h; these
+// count the open blocks and check NEXT against its FOR).
+void create_for_start();
 void create_for_check(const char *var);
 bool create_for_end(const char *var, const char *next_var);  // false: 'for' and 'next' do not match
 void create_while_start();
-void create_while_check();
-void create_loop_end();                    // WHILE and DO: jump back, end of loop
 void create_repeat_start();
-void create_repeat_end();
 void create_do_start();
-
-// SWITCH.
-void create_switch_start();
-void create_case_start();
-void create_case_check();
-void create_case_end();
-void create_default_start();
-void create_switch_end();
 
 // SUB definitions and RETURN.
 bool create_sub_start(int exported_flag);  // false: nested SUB
-void create_sub_name(const char *name, int type);
-void create_parameter(const char *name, int kind);  // kind: stNUMBER, stSTRING, stNUMARRAYREF, stSTRINGARRAYREF
+void create_sub_name(const char *name, int type);   // type 1 numeric, 2 string
+void create_parameter(const char *name, int kind);  // stNUMBER, stSTRING, stNUMARRAYREF, stSTRINGARRAYREF
 void create_parameters_end();
 void create_sub_end();
 bool create_return(int given);             // 0 nothing, 1 a number, 2 a string; false: "can not return value"
@@ -110,47 +98,18 @@ void create_local_array(const char *name, char type);
 void create_static(const char *name, int kind);
 void create_static_array(const char *name, char type);
 
-// ON n GOTO / GOSUB.
-void create_on_target(const char *label, int kind);  // kind cmd::GOTO or cmd::GOSUB
-
-// PRINT and INPUT streams.
+// PRINT and INPUT streams (input 1 for INPUT, 0 for PRINT).
 void create_stream_variable(const char *name, int input);
 void create_stream_digits(const char *digits, int input);
-void create_stream_expression(int input);  // the number is on the stack
+void create_stream_expression(int input);  // the number is already on the stack
 void create_terminal_stream(int input);
 void create_colour(int mode);
 void create_print_end(int ending);         // 0 line end, ';' or ','
-void create_prompt(const char *text);      // NULL: the default "?"
+void create_prompt(char *text, int given); // given 0: the default "?"
 void create_input_target(const char *name, int type, int element);
 void create_input_end();
 
-// OPEN, SEEK.
-void create_open_statement(int form);      // form 1 or 3 with CHECKOPEN
-void create_open_for(const char *mode);    // open s for reading/writing as #n
+// OPEN statements: form 1 or 3 followed by CHECKOPEN; open s for ... as #n.
+void create_open_statement(int form);
+void create_open_for(const char *mode);
 
-// ----------------------------------------------- from other areas
-// Declarations needed here until the owners' headers provide them (weak
-// stand-ins in pending/grammar-needs.cpp).
-#ifdef QOR_GRAMMAR_NEEDS
-command *create_goto(const char *name);
-command *create_gosub(const char *name);
-command *create_call(const char *name);
-command *create_label(const char *name, int kind);
-command *create_sublink(const char *name);
-command *create_endfunction();
-command *create_makelocal(const char *name, int kind);
-command *create_makestatic(const char *name, int kind);
-command *create_arraylink(const char *name, int kind);
-command *create_pusharrayref(const char *name, int kind);
-command *create_numparam();
-command *create_require(int kind);
-command *create_retval(int given, int expected);
-command *create_dim(const char *name, int type);
-command *create_doarray(const char *name, int mode);
-command *create_break_mark(int minor, int major);
-command *create_clean_switch_mark(int keep, int toreturn);
-void push_switch_id();
-void pop_switch_id();
-int get_switch_id();
-void create_execute(int flag);
-#endif

@@ -11,10 +11,7 @@
 
 #include "driver/bound.h"
 #include "frontend/grammar.h"
-
-// From the lexer (until its header declares them).
-extern int include_stack_ptr;
-void push_library_buffer(FILE *file);
+#include "frontend/lexer.h"
 
 libfile *currlib = nullptr;
 libfile *libfile_stack[LIBFILE_STACK_SIZE];
@@ -80,18 +77,9 @@ static char *short_name_of(const char *path) {
     return dot ? my_strndup(start, dot - start) : my_strdup(start);
 }
 
-// True when both paths name the same file; paths that cannot be looked at
-// are compared as texts.
-static bool same_file(const char *a, const char *b) {
-    struct stat sa, sb;
-    if (stat(a, &sa) == 0 && stat(b, &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return strcmp(a, b) == 0;
-}
-
 libfile *new_file(const char *path, const char *shortname) {
     for (libfile *f = first_file; f; f = f->next) {
-        bool same = is_bound ? strcmp(f->path, path) == 0 : same_file(f->path, path);
-        if (same) return is_bound ? f : nullptr;
+        if (strcmp(f->path, path) == 0) return is_bound ? f : nullptr;
     }
     libfile *f = static_cast<libfile *>(my_malloc(sizeof(libfile)));
     f->path = my_strdup(path);

@@ -7,7 +7,7 @@
 
 #include "core.h"
 
-constexpr int LIBFILE_STACK_SIZE = 5;      // nesting depth of imports, main program included
+constexpr int LIBFILE_STACK_SIZE = 5;      // nesting depth of imports, main program included (as the lexer's include_stack)
 constexpr int MAX_LIBFILES = 100;          // files in libfile_chain
 constexpr int LIBRARY_NAME_SIZE = 200;     // library names and the paths tried
 constexpr const char *LIBRARY_EXTENSION = ".qor";

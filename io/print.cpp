@@ -2,15 +2,13 @@
 // to buffered handles; files and pipes are flushed when something needs to
 // see them (input from the terminal, shell commands, the end of the run).
 #include "core.h"
+#include "builtins/builtins.h"
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
 
 #include <cstring>
 #include <unistd.h>
-
-// Number formatting with a picture (PRINT ... USING); 0 when the format is bad.
-int myformat(char *dest, double x, const char *format, const char *sep);
 
 int last = 'n';
 bool unflushed_writes = false;
@@ -60,12 +58,11 @@ void print_formatted(int kind) {
     qstring *sep = kind == 'U' ? qs_ref(pop(stSTRING)->str) : nullptr;
     qstring *format = qs_ref(pop(stSTRING)->str);
     double x = pop(stNUMBER)->value;
-    size_t start = 0;
-    if (last == 'd') string[start++] = ' ';
-    if (!myformat(string + start, x, format->text, sep ? sep->text : nullptr)) {
+    if (!myformat(string, x, format->text, sep ? sep->text : nullptr)) {
         std::snprintf(string, STRING_SIZE, "'%s' is not a valid format", format->text);
         error(ERROR, string);
     } else {
+        if (last == 'd') emit(" ", 1);
         emit(string, std::strlen(string));
     }
     qs_unref(format);

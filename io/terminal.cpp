@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include <curses.h>
 
+#include "driver/driver.h"
 #include "handlers.h"
 
 int curinized = 0;
@@ -161,7 +161,7 @@ double now_seconds() {
 // Reads one key code, waiting at most maxtime seconds (no limit when
 // negative); ERR when the time passes without a key. Input is taken a
 // character at a time without echo while waiting, and the program's
-// terminal mode is restored afterwards.
+// terminal mode is restored afterwards. A caught signal ends the wait (ERR).
 int read_key_code(double maxtime) {
     cbreak();
     noecho();
@@ -176,9 +176,15 @@ int read_key_code(double maxtime) {
         }
         wtimeout(stdscr, wait_ms);
         code = wgetch(stdscr);
-        if (code != ERR) break;
+        // A signal the program catches (ON INTERRUPT) ends the wait, so
+        // the run can stop before the next command.
+        if (code != ERR || pending_signal) break;
     }
     wtimeout(stdscr, -1);
+    // Back to the program mode: line input with curses' own echo, which
+    // line input (wgetnstr) relies on.
+    nocbreak();
+    echo();
     reset_prog_mode();
     return code;
 }

@@ -8,3 +8,12 @@ __attribute__((weak)) void gui_function(command *cmd, QorInterface *, stackslot 
     std::snprintf(string, STRING_SIZE, "GUI function (code %d) not yet available", cmd->operand);
     error(ERROR, string);
 }
+
+__attribute__((weak)) double gui_peek(const char *key) {
+    std::snprintf(string, STRING_SIZE, "peek(\"%s\") not yet available", key);
+    error(ERROR, string);
+    return 0;
+}
+
+// Without the desktop side no file is ever handed over.
+__attribute__((weak)) qstring *gui_refs_received() { return qs_empty(); }

@@ -67,7 +67,14 @@ qstring *qs_reserve(qstring *s, size_t len) {
 }
 
 qstring *qs_append(qstring *s, const char *text, size_t len) {
-    s = qs_reserve(s, s->len + len);
+    // Appending a part of s itself: the text may move when s grows.
+    if (len && text >= s->text && text <= s->text + s->len) {
+        size_t offset = size_t(text - s->text);
+        s = qs_reserve(s, s->len + len);
+        text = s->text + offset;
+    } else {
+        s = qs_reserve(s, s->len + len);
+    }
     if (len) std::memmove(s->text + s->len, text, len);
     s->len += len;
     s->text[s->len] = '\0';

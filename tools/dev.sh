@@ -33,10 +33,14 @@ run)
     ;;
 test)
     install_packages
+    failed=0
     build build
-    (cd build && ctest --output-on-failure -j "$(nproc)")
+    (cd build && ctest --output-on-failure -j "$(nproc)") || failed=1
     build build-sanitize -DQOR_SANITIZE=ON
-    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
+    # Commands and global symbols live until the process ends: no leak report.
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j "$(nproc)") || failed=1
+    exit $failed
     ;;
 *)
     echo "usage: tools/dev.sh run [FILE] | test" >&2

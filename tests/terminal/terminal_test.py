@@ -238,7 +238,7 @@ print at(0, 23) "bottom"
 print "next";
 """)
     screen = term.wait_text("next")
-    expect("line after an AT line starts in column 0", screen.at(0, 2, 3), "two")
+    expect("line after an AT line starts in column 0", screen.at(0, 1, 3), "two")
     expect("printing past the last row scrolls", screen.at(0, HEIGHT - 2, 6), "bottom")
     expect("the new last row", screen.at(0, HEIGHT - 1, 4), "next")
     expect("row 1 moved up", screen.at(3, 0, 3), "one")
@@ -273,6 +273,8 @@ print at(0, 7) "done";
 
 # Programs that end with an error while the screen is up: the message, and
 # the terminal given back whole after the RETURN prompt.
+CLOSING = "---Error: Program stopped due to an error\n"
+
 CURSES_ERRORS = [
     ("colour_fg", 'print colour("re") "x"', "unknown foreground colour: 're'"),
     ("colour_bg", 'print colour("red", "X") "x"', "unknown background colour: 'x'"),
@@ -287,7 +289,7 @@ def case_errors(term):
     for name, statement, message in CURSES_ERRORS:
         run = Run(term, name, 'clear screen\nprint at(0, 0) "started";\n%s\nprint "not reached"\n' % statement)
         expect(name + " exit status", run.finish(), 1)
-        expect(name + " stderr", run.stderr(), "---Error in %s.qor, line 3: %s\n" % (name, message))
+        expect(name + " stderr", run.stderr(), "---Error in %s.qor, line 3: %s\n" % (name, message) + CLOSING)
         run.check_terminal_restored()
 
 
@@ -365,6 +367,8 @@ b$ = inkey$(0)
 print at(0, 2) "B:[", b$, "]";
 c$ = inkey$(30)
 print at(0, 3) "C:[", c$, "]";
+input at(0, 4) "name? " n$
+print at(0, 5) "GOT:[", n$, "]";
 """)
     term.wait_text("A:[]")
     waited = time.monotonic() - run.started
@@ -373,6 +377,12 @@ print at(0, 3) "C:[", c$, "]";
     term.wait_text("B:[]")
     term.keys("k")
     term.wait_text("C:[k]")
+    # line input after inkey$ echoes again
+    term.wait_text("name? ")
+    term.tmux("send-keys", "-l", "abc")
+    term.wait_text("name? abc")
+    term.keys("Enter")
+    term.wait_text("GOT:[abc]")
     expect("exit status", run.finish(), 0)
     run.check_terminal_restored()
 
@@ -408,7 +418,7 @@ print at(0, 14) "done";
     expect("first row still first", screen.at(0, 0, 9), "first row")
     expect_cells(screen, 79, 23, "Z", CYAN, BLACK)
     # a place off the screen reads as a blank in the normal colours
-    expect("getscreen$ past the edge", screen.at(0, 12, 34), "3,1:Z:Cya:Bla,Z:Cya:Bla, :Whi:Bla")
+    expect("getscreen$ past the edge", screen.at(0, 12, 33), "3,1: :Whi:Bla,Z:Cya:Bla, :Whi:Bla")
     # cells off the screen are skipped by putscreen, the rest drawn in place
     expect("clipped on the right", screen.at(78, 20, 2), "ab")
     expect("clipped at the top", screen.at(60, 0, 1), "e")
@@ -435,7 +445,7 @@ def case_plain(qor, work):
         result = subprocess.run([qor, name + ".qor"], cwd=work, capture_output=True, text=True,
                                 stdin=subprocess.DEVNULL, timeout=30)
         expect(name + " exit status", result.returncode, 1)
-        expect(name + " stderr", result.stderr, "---Error in %s.qor, line %d: %s\n" % (name, line, message))
+        expect(name + " stderr", result.stderr, "---Error in %s.qor, line %d: %s\n" % (name, line, message) + CLOSING)
         expect(name + " stdout", result.stdout, "a\n" if name == "at_first" else "")
     # without a usable terminal description the screen cannot start
     with open(os.path.join(work, "noterm.qor"), "w") as f:
@@ -446,7 +456,7 @@ def case_plain(qor, work):
     expect("unknown terminal exit status", result.returncode, 1)
     expect("unknown terminal stderr", result.stderr,
            "---Error in noterm.qor, line 1: Couldn't start the terminal screen "
-           "for terminal type 'no-such-terminal'\n")
+           "for terminal type 'no-such-terminal'\n" + CLOSING)
 
 
 GROUPS = {

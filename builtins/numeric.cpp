@@ -1,0 +1,174 @@
+// The built-in functions that compute numbers: trigonometry, logarithms,
+// rounding, bit operations, random numbers, and the numeric questions about
+// strings (len, val, asc, instr, rinstr).
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "builtins/builtins.h"
+
+namespace {
+
+using args_t = stackslot *const *;
+
+double num(args_t a, int i) { return a[i]->value; }
+const qstring *str(args_t a, int i) { return a[i]->str; }
+
+// A number as the bit functions see it: truncated toward zero and wrapped
+// into 32 bits, so values beyond the 32-bit range keep their low bits.
+int32_t to_bits(double value) {
+    if (!std::isfinite(value)) return 0;
+    double t = std::fmod(std::trunc(value), 4294967296.0);
+    if (t < 0) t += 4294967296.0;
+    return static_cast<int32_t>(static_cast<uint32_t>(t));
+}
+
+// int(x): truncation toward zero; small negatives give 0, not -0.
+double truncated(double x) { return std::trunc(x) + 0.0; }
+
+double modulo(double a, double b) {
+    if (b == 0) return a;  // the quotient is not finite; a is what stays
+    return std::fmod(a, b) + 0.0;
+}
+
+double sign(double x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
+
+double random_fraction() { return std::rand() / 2147483647.0; }
+
+// The leading number of a text, white space skipped, the rest ignored.
+double leading_number(const qstring *s) {
+    const char *end = nullptr;
+    double value = std::strtod(s->text, const_cast<char **>(&end));
+    return end == s->text ? 0 : value;
+}
+
+// 0-based start of the first occurrence of p in s at or after `from`, -1 if none.
+long find_forward(const qstring *s, const qstring *p, size_t from) {
+    if (p->len > s->len || from > s->len - p->len) return -1;
+    const char *hay = s->text + from;
+    size_t room = s->len - from;
+    const void *hit = memmem(hay, room, p->text, p->len);
+    return hit ? static_cast<const char *>(hit) - s->text : -1;
+}
+
+// 0-based start of the last occurrence of p in s starting at or before `upto`.
+long find_backward(const qstring *s, const qstring *p, long upto) {
+    if (p->len > s->len) return -1;
+    long last = static_cast<long>(s->len - p->len);
+    if (upto > last) upto = last;
+    for (long i = upto; i >= 0; i--) {
+        if (s->text[i] == p->text[0] && std::memcmp(s->text + i, p->text, p->len) == 0) return i;
+    }
+    return -1;
+}
+
+double instr(const qstring *s, const qstring *p) {
+    if (p->len == 0) return 0;
+    return static_cast<double>(find_forward(s, p, 0) + 1);
+}
+
+double instr_from(const qstring *s, const qstring *p, int n) {
+    if (n < 0 || static_cast<size_t>(n) > s->len) return 0;
+    if (n == 0) n = 1;
+    if (p->len == 0) return n;
+    return static_cast<double>(find_forward(s, p, static_cast<size_t>(n - 1)) + 1);
+}
+
+double rinstr(const qstring *s, const qstring *p) {
+    if (p->len == 0) return static_cast<double>(s->len);
+    return static_cast<double>(find_backward(s, p, static_cast<long>(s->len)) + 1);
+}
+
+double rinstr_upto(const qstring *s, const qstring *p, int n) {
+    if (n < 1) return 0;
+    if (static_cast<size_t>(n) > s->len) n = static_cast<int>(s->len);
+    if (p->len == 0) return n;
+    return static_cast<double>(find_backward(s, p, n - 1) + 1);
+}
+
+#define NUM1(name, expr) \
+    void name(args_t a, command *, QorInterface *) { double x = num(a, 0); push_number(expr); }
+#define NUM2(name, expr)                             \
+    void name(args_t a, command *, QorInterface *) { \
+        double x = num(a, 0), y = num(a, 1);         \
+        push_number(expr);                           \
+    }
+
+void f_ran(args_t, command *, QorInterface *) { push_number(random_fraction()); }
+NUM1(f_sin, std::sin(x))
+NUM1(f_asin, std::asin(x))
+NUM1(f_cos, std::cos(x))
+NUM1(f_acos, std::acos(x))
+NUM1(f_tan, std::tan(x))
+NUM1(f_atan, std::atan(x))
+NUM1(f_exp, std::exp(x))
+NUM1(f_log, std::log(x))
+NUM1(f_sqrt, std::sqrt(x))
+NUM1(f_sqr, x * x)
+NUM1(f_frac, x - truncated(x))
+NUM1(f_abs, std::fabs(x))
+NUM1(f_sig, sign(x))
+NUM1(f_ran2, random_fraction() * x)
+NUM1(f_int, truncated(x))
+NUM2(f_atan2, std::atan2(x, y))
+NUM2(f_log2, std::log(x) / std::log(y))
+NUM2(f_and, static_cast<double>(to_bits(x) & to_bits(y)))
+NUM2(f_or, static_cast<double>(to_bits(x) | to_bits(y)))
+NUM2(f_eor, static_cast<double>(to_bits(x) ^ to_bits(y)))
+NUM2(f_mod, modulo(x, y))
+NUM2(f_min, x > y ? y : x)
+NUM2(f_max, x > y ? x : y)
+
+void f_len(args_t a, command *, QorInterface *) { push_number(static_cast<double>(str(a, 0)->len)); }
+void f_val(args_t a, command *, QorInterface *) { push_number(leading_number(str(a, 0))); }
+void f_asc(args_t a, command *, QorInterface *) {
+    const qstring *s = str(a, 0);
+    push_number(s->len ? static_cast<unsigned char>(s->text[0]) : 0);
+}
+void f_instr(args_t a, command *, QorInterface *) { push_number(instr(str(a, 0), str(a, 1))); }
+void f_rinstr(args_t a, command *, QorInterface *) { push_number(rinstr(str(a, 0), str(a, 1))); }
+void f_instr2(args_t a, command *, QorInterface *) {
+    push_number(instr_from(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
+}
+void f_rinstr2(args_t a, command *, QorInterface *) {
+    push_number(rinstr_upto(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
+}
+
+const function_entry entries[] = {
+    {fn::RAN, "ran", "", f_ran},
+    {fn::SIN, "sin", "x", f_sin},
+    {fn::ASIN, "asin", "x", f_asin},
+    {fn::COS, "cos", "x", f_cos},
+    {fn::ACOS, "acos", "x", f_acos},
+    {fn::TAN, "tan", "x", f_tan},
+    {fn::ATAN, "atan", "x", f_atan},
+    {fn::EXP, "exp", "x", f_exp},
+    {fn::LOG, "log", "x", f_log},
+    {fn::LEN, "len", "s", f_len},
+    {fn::SQRT, "sqrt", "x", f_sqrt},
+    {fn::SQR, "sqr", "x", f_sqr},
+    {fn::FRAC, "frac", "x", f_frac},
+    {fn::ABS, "abs", "x", f_abs},
+    {fn::SIG, "sig", "x", f_sig},
+    {fn::RAN2, "ran", "x", f_ran2},
+    {fn::INT, "int", "x", f_int},
+    {fn::VAL, "val", "s", f_val},
+    {fn::ASC, "asc", "s", f_asc},
+    {fn::ATAN2, "atan", "xx", f_atan2},
+    {fn::AND, "and", "xx", f_and},
+    {fn::OR, "or", "xx", f_or},
+    {fn::EOR, "eor", "xx", f_eor},
+    {fn::LOG2, "log", "xx", f_log2},
+    {fn::INSTR, "instr", "ss", f_instr},
+    {fn::RINSTR, "rinstr", "ss", f_rinstr},
+    {fn::MOD, "mod", "xx", f_mod},
+    {fn::MIN, "min", "xx", f_min},
+    {fn::MAX, "max", "xx", f_max},
+    {fn::INSTR2, "instr", "ssx", f_instr2},
+    {fn::RINSTR2, "rinstr", "ssx", f_rinstr2},
+};
+
+}  // namespace
+
+const function_family numeric_functions = {entries, sizeof entries / sizeof entries[0]};

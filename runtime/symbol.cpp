@@ -1,0 +1,360 @@
+// Symbols and scopes: the stack of symbol lists (global at the bottom, one
+// per active SUB call), lookup and creation by qualified name, links,
+// LOCAL, STATIC, numparams, array parameters, CLEARREFS and the rewriting
+// of FUNCTION_OR_ARRAY commands.
+#include "core.h"
+#include "handlers.h"
+#include "frontend/libraries.h"
+#include "runtime/symbol.h"
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+extern char *current_function;  // the SUB being compiled (the grammar's)
+
+symlist *symroot = nullptr;
+symlist *symhead = nullptr;
+int call_depth = 0;
+
+namespace {
+
+// Records of released symbols, reused by the next call's locals.
+symbol *spare_symbols = nullptr;
+
+// Global symbols by name, one slot per kind, so that lookups that miss the
+// innermost list do not walk a long global list. Global symbols are never
+// released, so their names can serve as keys.
+struct by_kind {
+    symbol *kinds[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+std::unordered_map<std::string_view, by_kind> &global_index() {
+    static std::unordered_map<std::string_view, by_kind> index;
+    return index;
+}
+
+const char *array_suffix(int kind) { return kind == SYM_ARRAY ? "()" : ""; }
+
+symbol *new_symbol(int kind, const char *name, bool borrowed) {
+    symbol *s = spare_symbols;
+    if (s)
+        spare_symbols = s->next;
+    else
+        s = static_cast<symbol *>(my_malloc(sizeof(symbol)));
+    s->type = kind;
+    s->link = nullptr;
+    s->next = nullptr;
+    s->name = borrowed ? const_cast<char *>(name) : my_strdup(name);
+    s->spare = borrowed ? 0 : 1;
+    s->payload = nullptr;
+    if (kind == SYM_STRING) s->str = qs_empty();
+    s->value = 0;
+    return s;
+}
+
+void append(symlist *list, symbol *s) {
+    if (list->last)
+        list->last->next = s;
+    else
+        list->first = s;
+    list->last = s;
+    if (list == symroot && s->type >= 0 && s->type <= 3) {
+        by_kind &slot = global_index()[std::string_view(s->name)];
+        if (!slot.kinds[s->type]) slot.kinds[s->type] = s;
+    }
+}
+
+symbol *search_list(symlist *list, const char *name, int kind, int *compared) {
+    for (symbol *s = list->first; s; s = s->next) {
+        ++*compared;
+        if (s->type == kind && std::strcmp(s->name, name) == 0) return s;
+    }
+    return nullptr;
+}
+
+symbol *search_global(const char *name, int kind, int *compared) {
+    if (infolevel >= DEBUG || kind < 0 || kind > 3) return search_list(symroot, name, kind, compared);
+    ++*compared;
+    auto &index = global_index();
+    auto found = index.find(std::string_view(name));
+    return found == index.end() ? nullptr : found->second.kinds[kind];
+}
+
+void report_found(symbol *s, int compared, int lists) {
+    if (infolevel < DEBUG) return;
+    if (s->link)
+        std::snprintf(string, STRING_SIZE,
+                      "found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)", s->name,
+                      array_suffix(s->type), s->link->name, compared, lists);
+    else
+        std::snprintf(string, STRING_SIZE, "found symbol '%s%s' after searching %d symbol(s) in %d stack(s)",
+                      s->name, array_suffix(s->type), compared, lists);
+    error(DEBUG, string);
+}
+
+void report_created(const char *where, symbol *s) {
+    if (infolevel < DEBUG) return;
+    std::snprintf(string, STRING_SIZE, "created %s symbol %s%s", where, s->name, array_suffix(s->type));
+    error(DEBUG, string);
+}
+
+}  // namespace
+
+// The lookup behind get_sym. `borrowed` names belong to a command (which
+// lives for the whole run) and are not copied for a created symbol: the
+// locals of every call are made without copying their names.
+symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
+    if (!name || !symhead) return nullptr;
+    int compared = 0, lists = 0;
+    symbol *found = nullptr;
+    symlist *first = symhead;
+    if (mode == smFIND_CALLER && symhead->below) first = symhead->below;
+
+    lists++;
+    found = first == symroot ? search_global(name, kind, &compared) : search_list(first, name, kind, &compared);
+    if (!found && first != symroot && mode != smLOCAL && mode != smFIND_INNERMOST) {
+        lists++;
+        found = search_global(name, kind, &compared);
+    }
+    if (found) {
+        report_found(found, compared, lists);
+        return found->link ? found->link : found;
+    }
+    if (mode == smLOCAL) {
+        symbol *s = new_symbol(kind, name, borrowed);
+        append(symhead, s);
+        report_created("local", s);
+        return s;
+    }
+    if (mode == smGLOBAL) {
+        symbol *s = new_symbol(kind, name, false);  // globals outlive any command's use
+        append(symroot, s);
+        report_created("global", s);
+        return s;
+    }
+    return nullptr;
+}
+
+symbol *get_sym(const char *name, int kind, int mode) { return lookup_symbol(name, kind, mode, false); }
+
+symbol *create_symbol(int kind, const char *name) { return new_symbol(kind, name, false); }
+
+void link_symbols(symbol *sym, symbol *target) {
+    sym->link = target;
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "linking symbol '%s' to '%s'", sym->name, target->name);
+        error(DEBUG, string);
+    }
+}
+
+void freesym(symbol *sym) {
+    bool debug = infolevel >= DEBUG;
+    if (sym->link) {
+        if (debug) std::snprintf(string, STRING_SIZE, "removing linked symbol '%s'", sym->name);
+    } else if (sym->type == SYM_STRING) {
+        if (debug) std::snprintf(string, STRING_SIZE, "removing string symbol '%s'", sym->name);
+        qs_unref(sym->str);
+    } else if (sym->type == SYM_ARRAY) {
+        if (debug) std::snprintf(string, STRING_SIZE, "removing array symbol '%s()'", sym->name);
+        if (sym->arr) free_array(sym->arr);
+    } else {
+        if (debug) std::snprintf(string, STRING_SIZE, "removing numeric symbol '%s'", sym->name);
+    }
+    if (debug) error(DEBUG, string);
+    sym->payload = nullptr;
+    sym->link = nullptr;
+    if (sym->spare) my_free(sym->name);
+    sym->name = nullptr;
+}
+
+// ------------------------------------------------------------ symbol lists
+
+void pushsymlist() {
+    symlist *list = symhead ? symhead->above : nullptr;
+    if (!list) {
+        list = static_cast<symlist *>(my_malloc(sizeof(symlist)));
+        list->above = nullptr;
+        list->below = symhead;
+        if (symhead) symhead->above = list;
+    }
+    list->first = list->last = nullptr;
+    if (!symroot) symroot = list;
+    symhead = list;
+}
+
+void popsymlist() {
+    if (!symhead || symhead == symroot) return;
+    int count = 0;
+    symbol *s = symhead->first;
+    while (s) {
+        symbol *next = s->next;
+        freesym(s);
+        s->next = spare_symbols;
+        spare_symbols = s;
+        count++;
+        s = next;
+    }
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "removed symbol list with %d symbols", count);
+        error(DEBUG, string);
+    }
+    symhead->first = symhead->last = nullptr;
+    symhead = symhead->below;  // the record stays above for the next call
+}
+
+void pushsymlist(command *) {
+    pushsymlist();
+    if (++call_depth > MAX_CALL_DEPTH) {
+        std::snprintf(string, STRING_SIZE, "subroutine calls nested too deeply (more than %d levels)",
+                      MAX_CALL_DEPTH);
+        error(ERROR, string);
+    }
+}
+
+void popsymlist(command *) {
+    if (symhead == symroot) return;
+    popsymlist();
+    call_depth--;
+}
+
+// -------------------------------------------------------- cached references
+
+void clearrefs(command *cmd) {
+    int count = 0;
+    for (command *c = cmd->next_named; c; c = c->next_named) {
+        c->symbol_cache = nullptr;
+        count++;
+    }
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "removed references from %d symbols", count);
+        error(DEBUG, string);
+    }
+}
+
+command *create_clearrefs(int entry) {
+    if (entry) {
+        // An empty name chains the command: it heads the body's chain.
+        command *c = add_command(cmd::CLEARREFS, "");
+        firstref = c;
+        lastref = c;
+        return c;
+    }
+    command *c = add_command(cmd::CLEARREFS, nullptr);
+    c->next_named = firstref;
+    return c;
+}
+
+// ------------------------------------------------------- locals and statics
+
+command *create_makelocal(const char *name, int kind) {
+    command *c = add_command(cmd::MAKELOCAL, name);
+    c->operand = kind;
+    return c;
+}
+
+void makelocal(command *cmd) {
+    int compared = 0;
+    if (search_list(symhead, cmd->name, cmd->operand, &compared)) {
+        std::snprintf(string, STRING_SIZE, "local variable '%s' already defined within this subroutine",
+                      strip(cmd->name));
+        error(ERROR, string);
+        return;
+    }
+    lookup_symbol(cmd->name, cmd->operand, smLOCAL, true);
+}
+
+// The command's name is the storage name (name "@" sub); its payload holds
+// the local name, cut at the "@".
+command *create_makestatic(const char *name, int kind) {
+    command *c = add_command(cmd::MAKESTATIC, name);
+    c->operand = kind;
+    const char *at = std::strchr(name, '@');
+    c->payload = at ? my_strndup(name, size_t(at - name)) : my_strdup(name);
+    return c;
+}
+
+void makestatic(command *cmd) {
+    const char *local = static_cast<const char *>(cmd->payload);
+    int compared = 0;
+    if (search_list(symhead, local, cmd->operand, &compared)) {
+        std::snprintf(string, STRING_SIZE, "static variable '%s' already defined within this subroutine",
+                      strip(local));
+        error(ERROR, string);
+        return;
+    }
+    symbol *storage = lookup_symbol(cmd->name, cmd->operand, smGLOBAL, false);
+    symbol *alias = lookup_symbol(local, cmd->operand, smLOCAL, true);
+    link_symbols(alias, storage);
+}
+
+// ---------------------------------------------------------- argument count
+
+command *create_numparam() {
+    // "numparams" qualified with the library's prefix.
+    return add_command(cmd::NUMPARAM, dotify("numparams", 0));
+}
+
+void numparam(command *cmd) {
+    int count = count_entries(0, nullptr);
+    symbol *s = lookup_symbol(cmd->name, SYM_NUMBER, smLOCAL, true);
+    s->value = count < 0 ? 0 : count;
+}
+
+// -------------------------------------------------------- array parameters
+
+command *create_arraylink(const char *name, int kind) {
+    command *c = add_command(cmd::ARRAYLINK, name);
+    c->operand = kind;
+    c->payload = current_function ? my_strdup(current_function) : nullptr;
+    return c;
+}
+
+command *create_pusharrayref(const char *name, int kind) {
+    command *c = add_command(cmd::PUSHARRAYREF, name);
+    c->operand = kind;
+    return c;
+}
+
+void pusharrayref(command *cmd) {
+    stackslot *s = push();
+    s->type = cmd->operand;
+    s->payload = my_strdup(cmd->name);
+}
+
+void arraylink(command *cmd) {
+    int compared = 0;
+    if (search_list(symhead, cmd->name, SYM_ARRAY, &compared)) {
+        std::snprintf(string, STRING_SIZE, "'%s()' already defined within this subroutine", strip(cmd->name));
+        error(ERROR, string);
+        return;
+    }
+    stackslot *ref = pop(cmd->operand);
+    symbol *target = ref->payload ? lookup_symbol(ref->payload, SYM_ARRAY, smFIND_CALLER, false) : nullptr;
+    symbol *local = lookup_symbol(cmd->name, SYM_ARRAY, smLOCAL, true);
+    if (target && target->arr) {
+        link_symbols(local, target);
+        return;
+    }
+    if (infolevel >= DEBUG) error(DEBUG, "creating dummy array");
+    local->arr = create_array(cmd->operand == stSTRINGARRAYREF ? 's' : 'd', 0);
+    if (infolevel >= DEBUG) {
+        std::snprintf(string, STRING_SIZE, "creating 0-dimensional dummy array '%s()'", cmd->name);
+        error(DEBUG, string);
+    }
+}
+
+// ------------------------------------------------------ function or array
+
+void function_or_array(command *cmd) {
+    if (find_subroutine(cmd->name)) {
+        cmd->type = cmd::CALL;
+        cmd->payload = cmd->name;
+        if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
+        return;
+    }
+    cmd->extra = cmd->type == cmd::STRINGFUNCTION_OR_ARRAY ? 2 : 0;
+    cmd->operand = -1;
+    cmd->type = cmd::DOARRAY;
+    if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
+}

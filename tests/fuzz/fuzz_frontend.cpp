@@ -1,0 +1,56 @@
+// Fuzz target for the front end: every input is compiled as a program text
+// (lexer and grammar; nothing is run). A fatal report, which ends the
+// interpreter through end_it, ends only the current input here: the target
+// is linked with --wrap for end_it. Built with -DQOR_FUZZ=ON and clang.
+#include <csetjmp>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core.h"
+#include "frontend/grammar.h"
+#include "frontend/lexer.h"
+#include "driver/driver.h"
+
+static std::jmp_buf leave_input;
+
+// Every end_it of the library lands here (see the link options).
+extern "C" [[noreturn]] void __wrap__Z6end_itv() { std::longjmp(leave_input, 1); }
+
+// The driver's start-up, once: buffers, runtime tables, the main libfile.
+static bool set_up() {
+    string = static_cast<char *>(std::malloc(STRING_SIZE));
+    errorstring = static_cast<char *>(std::malloc(STRING_SIZE));
+    string[0] = errorstring[0] = '\0';
+    infolevel = std::getenv("QOR_FUZZ_VERBOSE") ? WARNING : -1;
+    initialize();
+    program_state = 2;
+    if (setjmp(leave_input) == 0) open_main(nullptr, "", "fuzz input");
+    return true;
+}
+
+// The compile-time state an abandoned parse may leave behind.
+static void reset_compiler() {
+    errorlevel = DEBUG;
+    program_state = 2;
+    endreason = 0;
+    exitcode = 0;
+    yylineno = 1;
+    function_type = 0;
+    current_function = nullptr;
+    exported = 0;
+    in_loop = 0;
+    missing_endif = missing_next = missing_wend = 0;
+    missing_until = missing_loop = missing_endsub = 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static bool ready = set_up();
+    (void)ready;
+    reset_compiler();
+    if (setjmp(leave_input) == 0) {
+        open_string(reinterpret_cast<const char *>(data), size);
+        yyparse();
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+# Error rows of the built-in functions: each row is a small program that must
+# stop with its message and exit status 1 after printing what came before.
+row() {
+  printf '%s\n' "$1" > row.qor
+  printf '== %s\n' "$1"
+  "$QOR" row.qor 2>&1
+  echo "status $?"
+}
+row 'print chr$(256)'
+row 'print chr$(-1)'
+row 'print str$(1, "%f")'
+row 'print str$(1, "%.f")'
+row 'print str$(1, "%d")'
+row 'print str$(1, "%8.3fx")'
+row 'print str$(1, "%5")'
+row 'print str$(1, "%+-+5.1f")'
+row 'print str$(1, "###x")'
+row 'print str$(1, "#.#.#")'
+row 'print str$(1, "#.#,#")'
+row 'print "[", str$(1, "%f", ".,"), "]"'
+row 'print 1 using "x#"'
+row 'print dec("0x1f")'
+row 'print dec("12", 10)'
+row 'print dec("102", 2)'
+row 'print token("a b", b$())'
+row 'dim c$(2, 2): print split("a", c$())'
+row 'print peek("nokey")'
+row 'print peek("#1")'
+row 'print peek$("nokey")'
+row 'print peek$("path", "PATH")'
+row 'poke "nokey", "x"'
+row 'poke "#1", "x"'
+row 'poke "infolevel", "x"'
+row 'poke "infolevel", 3'
+row 'poke "read_controls", "1"'
+row 'poke "dump", "nothing"'
+row 'poke #1, 65'
+row 'open #1, "out.bin", "w": poke #1, 256'
+row 'open #1, "out.bin", "w": poke #1, -1'
+row 'open #1, "in.bin", "w": close #1: open #1, "in.bin", "r": poke #1, "x"'
+row 'print peek(#3)'
+row 'print tell(#5)'
+row 'data 1: read a, b'
+row 'data 1: read a$'
+row 'data "x": read a'
+row 'restore nowhere'
+row 'read a'
+row 'print len(5)'
