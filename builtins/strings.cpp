@@ -96,13 +96,14 @@ void f_chr(args_t a, command *, QorInterface *) {
     push_string(one_byte(static_cast<unsigned char>(code)));
 }
 
-template <int (*map)(int)>
+// Case mapping touches the ASCII letters only, as in the C locale.
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+template <char (*map)(char)>
 void f_case(args_t a, command *, QorInterface *) {
     qstring *s = take_unique(a[0]);
-    for (size_t i = 0; i < s->len; i++) {
-        unsigned char c = static_cast<unsigned char>(s->text[i]);
-        if (c < 128) s->text[i] = static_cast<char>(map(c));
-    }
+    for (size_t i = 0; i < s->len; i++) s->text[i] = map(s->text[i]);
     push_string(s);
 }
 
@@ -123,8 +124,8 @@ void f_trim(args_t a, command *, QorInterface *) { trim(a, true, true); }
 
 const function_entry entries[] = {
     {fn::STR_S, "str$", "x", f_str},
-    {fn::UPPER_S, "upper$", "s", f_case<std::toupper>},
-    {fn::LOWER_S, "lower$", "s", f_case<std::tolower>},
+    {fn::UPPER_S, "upper$", "s", f_case<ascii_upper>},
+    {fn::LOWER_S, "lower$", "s", f_case<ascii_lower>},
     {fn::LTRIM_S, "ltrim$", "s", f_ltrim},
     {fn::RTRIM_S, "rtrim$", "s", f_rtrim},
     {fn::TRIM_S, "trim$", "s", f_trim},

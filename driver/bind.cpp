@@ -206,7 +206,6 @@ int isbound() {
     }
     size_t total = static_cast<size_t>(length + TRAILER_SIZE);
     appended = static_cast<char *>(my_malloc(total + 1));
-    // The text must end where the trailer begins, or the length is wrong.
     if (fread(appended, 1, total, file) != total || memcmp(appended + length, END_PIECE, strlen(END_PIECE)) != 0) {
         my_free(appended);
         appended = nullptr;
@@ -216,15 +215,14 @@ int isbound() {
     appended[total] = '\0';
     appended_len = static_cast<size_t>(length);
 
-    size_t reading_len;
-    if (split_sections(appended, appended_len)) {
-        reading_len = build_reading_text();
-    } else {
-        // Not laid out by the binder: the whole text is the program.
-        main_piece = {my_strdup("main"), appended, appended_len};
-        reading_text = appended;
-        reading_len = total;
+    // A length that does not lead to the binder's layout is a corrupt trailer.
+    if (!split_sections(appended, appended_len)) {
+        my_free(appended);
+        appended = nullptr;
+        error(WARNING, "Could not read length of embedded program");
+        return 0;
     }
+    size_t reading_len = build_reading_text();
     bound_program = fmemopen(reading_text, reading_len, "r");
     if (!bound_program) {
         snprintf(string, STRING_SIZE, "Couldn't read the program bound into '%s': %s", interpreter_path,

@@ -229,6 +229,8 @@ void initialize() {
 [[noreturn]] void end_it() {
     static bool ending = false;
     if (ending) qi_exit(exitcode, qor);  // a failure while shutting down
+    // A signal that came while the run was ending is still reported (fatal).
+    if (pending_signal) report_pending_signal();
     ending = true;
 
     if (enterkeyflag) {

@@ -154,6 +154,13 @@ static const char *import_name(const char *text) {
     return text;
 }
 
+// Keeps the line of the import point in the importing file's record, for
+// switchlib to restore when the library's text has ended.
+static void save_import_line() {
+    if (include_stack_ptr >= 0 && include_stack_ptr < LIBFILE_STACK_SIZE && libfile_stack[include_stack_ptr])
+        libfile_stack[include_stack_ptr]->saved_line = yylineno;
+}
+
 // An import that leaves the current file as it is.
 static int ignore_import() {
     import_changes_nothing = true;
@@ -162,7 +169,7 @@ static int ignore_import() {
 
 // Adds a record to libfile_chain; 0 (after the message) when it is full.
 static int chain_file(libfile *f) {
-    libfile_chain[libfile_chain_length++] = f;
+    if (libfile_chain_length < MAX_LIBFILES) libfile_chain[libfile_chain_length++] = f;
     if (libfile_chain_length >= MAX_LIBFILES) {
         snprintf(string, STRING_SIZE, "Cannot import more than %d libraries", MAX_LIBFILES);
         error(ERROR, string);
@@ -186,7 +193,7 @@ static int import_bound_section(const char *name) {
     size_t n = strlen(name), suffix = strlen(BOUND_SECTION_SUFFIX);
     if (n <= suffix || strcmp(name + n - suffix, BOUND_SECTION_SUFFIX) != 0) return ignore_import();
     char *section = my_strndup(name, n - suffix);
-    libfile_stack[include_stack_ptr]->saved_line = yylineno;
+    save_import_line();
     if (strcmp(section, "main") == 0) {
         // Line 1 of the main program follows the marker's line end.
         end_of_import = 1;
@@ -211,7 +218,7 @@ int import_lib(const char *text) {
     if (end_of_import) return ignore_import();
     if (is_bound) return import_bound_section(name);
 
-    libfile_stack[include_stack_ptr]->saved_line = yylineno;
+    save_import_line();
     if (include_stack_ptr + 1 >= LIBFILE_STACK_SIZE) {
         snprintf(string, STRING_SIZE, "Could not import '%s': nested too deep", name);
         error(ERROR, string);
@@ -243,7 +250,7 @@ void switchlib() {
         import_changes_nothing = false;
         return;
     }
-    if (include_stack_ptr < 0) return;
+    if (include_stack_ptr < 0 || !libfile_stack[include_stack_ptr]) return;
     libfile *next = libfile_stack[include_stack_ptr];
     if (infolevel >= DEBUG) {
         snprintf(string, STRING_SIZE, "switching from '%s' to '%s'", currlib ? currlib->shortname : "",

@@ -25,7 +25,10 @@ void emit(const char *text, size_t len) {
         return;
     }
     if (!coutstr) return;
-    std::fwrite(text, 1, len, coutstr);
+    if (len == 1)
+        std::putc(text[0], coutstr);
+    else
+        std::fwrite(text, 1, len, coutstr);
     if (coutstr != stdout) unflushed_writes = true;
 }
 

@@ -72,6 +72,23 @@ int to_int32(double x) {
 // Pops a stream number the way every stream command takes it: truncated.
 int pop_stream_number() { return to_int32(pop(stNUMBER)->value); }
 
+// Closes slot n; a write that failed on the way (a full disk) is reported,
+// never passed over as success.
+void close_stream(int n) {
+    FILE *f = streams[n];
+    bool writing = stream_modes[n] & 2;
+    streams[n] = nullptr;
+    stream_modes[n] = 0;
+    if (std::abs(currstr) == n) myswitch(currstr);
+    bool failed = writing && std::ferror(f);
+    if (std::fclose(f) != 0) failed = writing;
+    if (failed) {
+        std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
+                      std::strerror(errno));
+        error(ERROR, string);
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- table set-up
@@ -108,18 +125,8 @@ int flush_all_streams() {
 }
 
 void close_all_streams() {
-    for (int n = 1; n < STREAM_SLOTS; n++) {
-        if (!stream_modes[n] || !streams[n]) continue;
-        FILE *f = streams[n];
-        bool writing = stream_modes[n] & 2;
-        streams[n] = nullptr;
-        stream_modes[n] = 0;
-        if (std::fclose(f) != 0 && writing) {
-            std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
-                          std::strerror(errno));
-            error(ERROR, string);
-        }
-    }
+    for (int n = 1; n < STREAM_SLOTS; n++)
+        if (stream_modes[n] && streams[n]) close_stream(n);
     std::fflush(stdout);
     unflushed_writes = false;
     myswitch(TERMINAL_STREAM);
@@ -281,6 +288,8 @@ void myopen(command *cmd) {
             stream_modes[n] = modebits;
             errorcode = 0;
             result = n;
+            // A statement in progress on this number writes to the new file.
+            if (std::abs(currstr) == n) myswitch(currstr);
         }
     }
     push_number(result);
@@ -301,16 +310,7 @@ void myclose(command *) {
         error(WARNING, string);
         return;
     }
-    FILE *f = streams[n];
-    bool writing = stream_modes[n] & 2;
-    streams[n] = nullptr;
-    stream_modes[n] = 0;
-    if (std::abs(currstr) == n) myswitch(currstr);
-    if (std::fclose(f) != 0 && writing) {
-        std::snprintf(string, STRING_SIZE, "could not write to stream %d: %s", n,
-                      std::strerror(errno));
-        error(ERROR, string);
-    }
+    close_stream(n);
 }
 
 void myseek(command *cmd) {

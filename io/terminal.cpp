@@ -181,6 +181,9 @@ int read_key_code(double maxtime) {
         if (code != ERR || pending_signal) break;
     }
     wtimeout(stdscr, -1);
+    // An interrupted read leaves an error entry in curses' key queue, which
+    // would end the next line input at once; drop it.
+    if (code == ERR && (pending_signal || maxtime < 0)) flushinp();
     // Back to the program mode: line input with curses' own echo, which
     // line input (wgetnstr) relies on.
     nocbreak();
@@ -306,12 +309,15 @@ bool leave_curses() {
 }
 
 void reenter_curses() {
-    if (curinized) wrefresh(stdscr);
+    if (!curinized) return;
+    guard_fatal_signals();  // a handler that ran meanwhile may have reset its signal
+    wrefresh(stdscr);
 }
 
 void program_done_wait() {
     static const char message[] = "---Program done, press RETURN---\n";
     if (curinized) {
+        guard_fatal_signals();
         if (isendwin()) wrefresh(stdscr);
         curses_write(message, sizeof message - 1);
         char reply[4];

@@ -1,5 +1,6 @@
-// Stand-in for the GUI side's function routing until the GUI is built in:
-// every GUI function code reports that it is not available yet.
+// Stand-ins for what the GUI side provides to the built-in functions until
+// the GUI is built in: GUI function codes and desktop peek keys report that
+// they are not available yet.
 #include "builtins/builtins.h"
 
 #include <cstdio>

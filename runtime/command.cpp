@@ -294,6 +294,8 @@ void run_it(QorInterface *app) {
             }
             current = current->next;
         }
+        // A signal that came with the last command is still reported.
+        if (pending_signal) report_pending_signal();
     }
     closing_line();
 }

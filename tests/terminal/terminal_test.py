@@ -92,9 +92,10 @@ def parse_screen(text):
 
 class Screen:
     def __init__(self, plain, coloured):
-        self.lines = plain.split("\n")[:HEIGHT]
+        # capture-pane drops trailing blanks; put them back
+        self.lines = [line.ljust(WIDTH) for line in plain.split("\n")[:HEIGHT]]
         while len(self.lines) < HEIGHT:
-            self.lines.append("")
+            self.lines.append(" " * WIDTH)
         self.cells = parse_screen(coloured)
 
     def text(self):
@@ -131,8 +132,8 @@ class Terminal:
         subprocess.run(["tmux", "-S", self.socket, "kill-server"], capture_output=True)
 
     def screen(self):
-        plain = self.tmux("capture-pane", "-p")
-        coloured = self.tmux("capture-pane", "-p", "-e")
+        plain = self.tmux("capture-pane", "-p", "-N")
+        coloured = self.tmux("capture-pane", "-p", "-e", "-N")
         return Screen(plain, coloured)
 
     def wait_for(self, check, what):
@@ -236,12 +237,14 @@ print at(3, 1) "one"
 print "two"
 print at(0, 23) "bottom"
 print "next";
+inkey$
 """)
     screen = term.wait_text("next")
     expect("line after an AT line starts in column 0", screen.at(0, 1, 3), "two")
     expect("printing past the last row scrolls", screen.at(0, HEIGHT - 2, 6), "bottom")
     expect("the new last row", screen.at(0, HEIGHT - 1, 4), "next")
     expect("row 1 moved up", screen.at(3, 0, 3), "one")
+    term.keys("x")
     expect("exit status", run.finish(), 0)
     run.check_terminal_restored()
 
@@ -266,7 +269,7 @@ print at(0, 7) "done";
     expect_cells(screen, 0, 4, "BM", BLUE, MAGENTA)
     expect_cells(screen, 0, 5, "CW", CYAN, WHITE)
     expect_cells(screen, 0, 6, "KG", BLACK, GREEN)
-    expect_cells(screen, 1, 0, " ", WHITE, BLACK)  # cleared cells show the normal colours
+    expect_cells(screen, 5, 0, " ", WHITE, BLACK)  # cleared cells show the normal colours
     expect("exit status", run.finish(), 0)
     run.check_terminal_restored()
 
@@ -313,6 +316,41 @@ def case_exit(term):
     run.check_terminal_restored()
 
 
+def case_caught_interrupt(term):
+    """With ON INTERRUPT BREAK the interrupt ends a waiting inkey$ and the
+    run stops with the interpreter's message; at the RETURN prompt either
+    RETURN or a second interrupt ends it with the terminal restored."""
+    for answer, status in (("Enter", 1), ("C-c", 130)):
+        run = Run(term, "caught", 'on interrupt break\nclear screen\nprint at(0, 0) "waiting";\n'
+                  'a$ = inkey$\nprint at(0, 1) "not reached";\n')
+        term.wait_text("waiting")
+        term.keys("C-c")
+        term.wait_text("---Program done, press RETURN---")
+        term.keys(answer)
+        expect("exit status after " + answer, run.finish(expect_wait=False), status)
+        expect("stderr", run.stderr(), "---Fatal in caught.qor, line 4: keyboard interrupt, cannot proceed.\n"
+               "---Immediate exit to system, due to a fatal error.\n")
+        run.check_terminal_restored()
+
+
+def case_system(term):
+    """A shell command runs outside the screen; the screen comes back as it was."""
+    run = Run(term, "system", """\
+clear screen
+print at(2, 2) "before";
+a = system("echo SHELL-OUTPUT")
+print at(2, 3) "after ", a;
+inkey$
+""")
+    screen = term.wait_text("after 0")
+    expect("screen repainted after the shell command", screen.at(2, 2, 6), "before")
+    if "SHELL-OUTPUT" in screen.text():
+        raise Failure("shell output left on the program's screen:\n" + screen.text())
+    term.keys("x")
+    expect("exit status", run.finish(), 0)
+    run.check_terminal_restored()
+
+
 def case_interrupt(term):
     run = Run(term, "interrupted", 'clear screen\nprint at(0, 0) "waiting";\na$ = inkey$\nprint "not reached"\n')
     term.wait_text("waiting")
@@ -341,11 +379,12 @@ print at(0, 0) "READY";
 inkey$
 print at(0, 0) "STARTED";
 n = 0
-repeat
+do
   k$ = inkey$()
   n = n + 1
   print at(0, 1) "KEY", n, ":[", k$, "]          ";
-until k$ = "q"
+  if k$ = "q" break
+loop
 """)
     term.wait_text("READY")
     term.keys("z")  # the statement form waits for a key and drops it
@@ -378,7 +417,7 @@ print at(0, 5) "GOT:[", n$, "]";
     term.keys("k")
     term.wait_text("C:[k]")
     # line input after inkey$ echoes again
-    term.wait_text("name? ")
+    term.wait_text("name?")
     term.tmux("send-keys", "-l", "abc")
     term.wait_text("name? abc")
     term.keys("Enter")
@@ -462,7 +501,8 @@ def case_plain(qor, work):
 GROUPS = {
     "placement": [case_placement, case_newlines],
     "colours": [case_colours],
-    "errors": [case_errors, case_error_shown, case_exit, case_interrupt],
+    "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt,
+                case_system],
     "keys": [case_keys, case_timeout],
     "screen": [case_screen_strings],
 }

@@ -15,8 +15,9 @@ struct Dotify : ::testing::Test {
     void SetUp() override {
         saved = currlib;
         saved_function = current_function;
-        currlib = new_file("unit/tools.qor", nullptr);
-        ASSERT_NE(currlib, nullptr);
+        static libfile *tools = new_file("unit/tools.qor", nullptr);
+        ASSERT_NE(tools, nullptr);
+        currlib = tools;
     }
     void TearDown() override {
         currlib = saved;
@@ -35,7 +36,7 @@ TEST_F(Dotify, QualifiesWithTheCurrentLibrary) {
         {"a$", 0, nullptr, "tools.a$"},
         {"main.x", 0, nullptr, "main.x"},            // already qualified
         {"x", 1, "tools.f", "tools.x@tools.f"},      // local to the SUB
-        {"lbl@tools.g", 1, "tools.f", "tools.lbl@tools.g"},  // has its "@" already
+        {"lbl@g", 1, "tools.f", "tools.lbl@g"},      // has its "@" already
         {"other.y", 1, "tools.f", "other.y@tools.f"},
         {"", 0, nullptr, "tools."},                  // the prefix alone
     };

@@ -19,7 +19,7 @@ open #1, "at_input_end.txt", "w"
 repeat
   line input a$
   print #1 "got ", a$
-until eof(#1234)
+until (eof(#1234))
 QOR
 "$QOR" at_input_end.qor < lines.in > /dev/null
 echo "at_input_end: status $?"

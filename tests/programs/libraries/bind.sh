@@ -2,8 +2,9 @@
 # the file byte for byte, and runs it from a directory without the libraries.
 "$QOR" prog.qor one "two words"
 echo "unbound status $?"
-"$QOR" -bind app prog.qor
+"$QOR" -bind app prog.qor 2> bind.err
 echo "bind status $?"
+sed "s|$QOR|QOR|" bind.err
 test -x app && echo "app can be executed"
 
 # Interpreter, library sections in order of first import, the two markers,
@@ -26,3 +27,9 @@ mkdir elsewhere
 cd elsewhere
 ../app -help one "two words"
 echo "bound status $?"
+cd ..
+[ "$(stat -c %a app)" = "$(stat -c %a "$QOR")" ] && echo "app has the interpreter's permission bits"
+
+# A program given with -execute is bound from its text.
+"$QOR" -bind cmdline -execute 'print "from the command line"' 2> /dev/null
+./cmdline

@@ -2,7 +2,7 @@
 # line; the program is not run. One row per case: the library files are
 # written first, then the program, then its messages and exit status shown.
 try() {
-    "$QOR" prog.qor
+    "$QOR" prog.qor 2>&1
     echo "status $?"
 }
 lib() { printf "$2" > "$1.qor"; }
@@ -50,4 +50,13 @@ try
 
 echo "-- inside a loop"
 printf 'for i = 1 to 2\nimport t\nnext i\n' > prog.qor
+try
+
+echo "-- the hundredth file"
+i=1
+while [ $i -le 99 ]; do
+    lib m$i 'y = 1\n'
+    echo "import m$i"
+    i=$((i + 1))
+done > prog.qor
 try

@@ -19,3 +19,7 @@ try ./lib.qor
 cmp prog.qor prog.saved && cmp lib.qor lib.saved && echo "program and library unchanged"
 # A directory that cannot be written into.
 try no/such/dir/app
+# A program typed in interactively cannot be bound (the banner is not shown).
+printf 'bind "typed"\n\n' | "$QOR" > /dev/null
+echo "interactive: status $?"
+test -e typed || echo "nothing written"

@@ -1,5 +1,7 @@
 # A bound executable bound again: the copied interpreter then holds the
 # earlier program and trailer, and only the trailer at the very end counts.
+# Binding reports name the interpreter by its path, shown here as QOR.
+bind() { "$QOR" -bind "$@" 2>&1 >/dev/null | sed "s|$QOR|QOR|" >&2; }
 cat > one.qor <<'END'
 if peek$("argument") = "again" then
   bind "two"
@@ -9,7 +11,7 @@ else
 endif
 END
 printf 'print "program two"\n' > two.qor
-"$QOR" -bind one one.qor
+bind one one.qor
 ./one
 # The BIND statement of a bound program binds that program once more.
 ./one again

@@ -41,3 +41,12 @@ row into_switch      'goto inside : switch 1 : case 1 : label inside : end switc
 row out_of_switch    'switch 1 : case 1 : goto outside : end switch : label outside'
 row between_switches 'switch 1 : case 1 : goto other : end switch
 switch 2 : case 2 : label other : end switch'
+row execute_unknown  'execute("nosuch", 1)'
+row execute_wrong_s  'sub f() : end sub : print execute$("f")'
+row execute_wrong_n  'sub f$() : end sub : print execute("f$")'
+row execute_number   'print execute(1)'
+row compile_error    'compile "x = = 1" : print "after"'
+row break_outside    'print 1 : break'
+row continue_outside 'continue'
+row continue_switch  'switch 1 : case 1 : continue : end switch'
+row mixed_switch     'switch "a" : case 1 : print 1 : end switch'

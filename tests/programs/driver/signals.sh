@@ -1,0 +1,82 @@
+# Signals caught with ON INTERRUPT BREAK end the run with a fatal report at
+# the line being executed, exit status 1, and the program's output written so
+# far is not lost. With CONTINUE the signal is ignored. While the run is
+# already over (waiting for RETURN after -enter) a signal just ends it.
+cat >catch.qor <<'QOR'
+on interrupt break
+print "started"
+open "ready" for writing as #1
+close #1
+wait 30
+print "not reached"
+QOR
+cat >ignore.qor <<'QOR'
+on interrupt continue
+open "ready" for writing as #1
+close #1
+wait 1
+print "went on"
+QOR
+
+await() {  # await FILE [TEXT]: until FILE exists (and holds TEXT)
+    n=0
+    while [ $n -lt 1000 ]; do
+        if [ -e "$1" ] && { [ -z "$2" ] || grep -q "$2" "$1"; }; then return 0; fi
+        sleep 0.02
+        n=$((n + 1))
+    done
+    echo "gave up waiting for $1"
+}
+
+catch() {  # catch SIGNAL PROGRAM [OPTIONS]
+    sig=$1 prog=$2
+    shift 2
+    rm -f ready
+    "$QOR" "$@" $prog >out.txt 2>err.txt <&3 &
+    pid=$!
+    await ready
+    kill -$sig $pid
+    wait $pid
+    echo "== $sig $prog: status $?"
+    awk '{ print "out: " $0 }' out.txt
+    awk '{ print "err: " $0 }' err.txt
+}
+
+# Standard input stays open (and empty) through a pipe nobody writes to.
+mkfifo input
+sleep 60 >input &
+keeper=$!
+exec 3<input
+
+catch INT catch.qor
+catch HUP catch.qor
+catch QUIT catch.qor
+catch INT ignore.qor
+
+# The run has ended and waits for RETURN: the signal ends it with status 1.
+rm -f ready
+"$QOR" -enter catch.qor >out.txt 2>err.txt <&3 &
+pid=$!
+await ready
+kill -INT $pid
+wait $pid
+echo "== INT while the run goes on, with -enter: status $?"
+awk '{ print "out: " $0 }' out.txt
+awk '{ print "err: " $0 }' err.txt
+
+cat >done.qor <<'QOR'
+on interrupt break
+print "finished"
+QOR
+"$QOR" -enter done.qor >out.txt 2>err.txt <&3 &
+pid=$!
+await out.txt "Press RETURN"
+kill -INT $pid
+wait $pid
+echo "== INT after the end, with -enter: status $?"
+awk '{ print "out: " $0 }' out.txt
+awk '{ print "err: " $0 }' err.txt
+
+exec 3<&-
+kill $keeper
+rm -f input ready out.txt err.txt

@@ -1,0 +1,16 @@
+# Recursion far beyond any sensible depth ends with a clear error and
+# status 1 instead of exhausting the interpreter; shallower recursion works.
+cat > deep.qor <<'QOR'
+sub down(n)
+  if n = 0 return 0
+  return down(n - 1) + 1
+end sub
+print "depth 1000: ", down(1000)
+print "depth 40000: ", down(40000)
+print down(100000)
+print "not reached"
+QOR
+"$QOR" deep.qor > out.txt 2> err.txt
+echo "status $?"
+cat out.txt
+head -n 1 err.txt
