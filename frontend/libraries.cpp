@@ -100,14 +100,19 @@ libfile *new_file(const char *path, const char *shortname) {
 
 // ------------------------------------------------------------ library files
 
+// Room for the library path, a separator, a name and the extension.
+constexpr size_t TRIED_PATH_SIZE = 2 * LIBRARY_NAME_SIZE + 16;
+
 // Tries one candidate path; `tried` keeps it for the failure message.
 static FILE *try_library(char *tried, const char *dir, const char *name, const char *extension) {
     const char *sep = "";
     if (dir) {
-        size_t n = strlen(dir);
-        if (n == 0 || (dir[n - 1] != '/' && dir[n - 1] != '\\')) sep = "/";
+        size_t len = strlen(dir);
+        if (len == 0 || (dir[len - 1] != '/' && dir[len - 1] != '\\')) sep = "/";
     }
-    snprintf(tried, LIBRARY_NAME_SIZE, "%s%s%s%s", dir ? dir : "", dir ? sep : "", name, extension);
+    // A path cut short could name another file: it is not tried.
+    int n = snprintf(tried, TRIED_PATH_SIZE, "%s%s%s%s", dir ? dir : "", dir ? sep : "", name, extension);
+    if (n < 0 || static_cast<size_t>(n) >= TRIED_PATH_SIZE) return nullptr;
     FILE *file = fopen(tried, "r");
     // A directory opens but cannot be read as a program.
     struct stat st;
@@ -119,7 +124,7 @@ static FILE *try_library(char *tried, const char *dir, const char *name, const c
 }
 
 FILE *open_library(const char *name, char **path, int flag) {
-    static char tried[LIBRARY_NAME_SIZE];
+    static char tried[TRIED_PATH_SIZE];
     tried[0] = '\0';
     *path = tried;
     while (*name && strchr(" \"'`", *name)) name++;

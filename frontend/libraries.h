@@ -33,7 +33,7 @@ libfile *new_file(const char *path, const char *shortname);
 int import_lib(const char *text);
 
 // Opens the library `name` (current directory, then library_path); `*path`
-// receives the last full path tried (a buffer of LIBRARY_NAME_SIZE). With
+// receives the last full path tried (a static buffer). With
 // flag 1 names without the extension are tried as well. NULL after an error.
 FILE *open_library(const char *name, char **path, int flag);
 
