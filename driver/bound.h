@@ -8,12 +8,17 @@
 // ------------------------------------------------------- bound programs
 
 // 1 when the running executable carries a program; then bound_program is
-// open at the text the lexer is to read. Called once at start-up.
+// open at the text the lexer is to read: the bound libraries and the main
+// program, each after a section line (BOUND_SECTION_SUFFIX). A missing or
+// corrupt trailer gives 0 (an ordinary interpreter). Called once at start-up.
 int isbound();
 
 // Writes the interpreter, the imported libraries and the main program into
-// `bound`. 1 on success, 0 after an error report. The BIND statement pops
-// its output name and calls this.
+// `bound`, which gets the interpreter's permission bits. Refuses to write
+// over the interpreter, the program or a library (the same file, however
+// spelled). A bound program binds its own embedded text again. 1 on
+// success, 0 after an error report. The BIND statement pops its output
+// name and calls this.
 int mybind(const char *bound);
 
 // ----------------------------------------------- documentation comments

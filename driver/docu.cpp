@@ -15,7 +15,10 @@ constexpr int DOCU_PAGE = 24;  // lines between pauses of the listing
 
 void create_docu(char *text) {
     // Only the main program's documentation is collected.
-    if (inlib) return;
+    if (inlib) {
+        my_free(text);
+        return;
+    }
     command *docu = add_command(cmd::DOCU, nullptr);
     docu->payload = text ? text : my_strdup("");
     docu->next_in_family = nullptr;
