@@ -13,6 +13,8 @@
 #include "frontend/grammar.h"
 #include "frontend/lexer.h"
 
+static_assert(LIBFILE_STACK_SIZE == INCLUDE_STACK_SIZE, "a libfile slot for every input buffer");
+
 libfile *currlib = nullptr;
 libfile *libfile_stack[LIBFILE_STACK_SIZE];
 libfile *libfile_chain[MAX_LIBFILES];

@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <utility>
 
 #include <curses.h>
 
-#include "driver/driver.h"
 #include "handlers.h"
 
 int curinized = 0;
@@ -73,6 +72,12 @@ int to_int(double value) {
 }
 
 int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+// The text of a popped string (empty when the entry carries none).
+const char *popped_text() {
+    qstring *s = pop(stSTRING)->str;
+    return s ? s->text : "";
+}
 
 bool on_screen(long long col, long long row) {
     return col >= 0 && col < COLS && row >= 0 && row < LINES;
@@ -152,40 +157,24 @@ void name_key(int code, char *buf) {
     }
 }
 
-double now_seconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
 // Reads one key code, waiting at most maxtime seconds (no limit when
-// negative); ERR when the time passes without a key. Input is taken a
-// character at a time without echo while waiting, and the program's
-// terminal mode is restored afterwards. A caught signal ends the wait (ERR).
+// negative); ERR when the time passes without a key, at the end of input,
+// or when a signal the program catches (ON INTERRUPT) cuts the wait short,
+// so the run can stop before the next command. Input is taken a character
+// at a time without echo while waiting; the program's terminal mode is
+// restored afterwards.
 int read_key_code(double maxtime) {
     cbreak();
     noecho();
-    double deadline = now_seconds() + maxtime;
-    int code = ERR;
-    for (;;) {
-        int wait_ms = -1;
-        if (maxtime >= 0) {
-            double left = deadline - now_seconds();
-            if (left <= 0) break;
-            wait_ms = left > 1e6 ? 1000000000 : (int)std::ceil(left * 1000);
-        }
-        wtimeout(stdscr, wait_ms);
-        code = wgetch(stdscr);
-        // A signal the program catches (ON INTERRUPT) ends the wait, so
-        // the run can stop before the next command.
-        if (code != ERR || pending_signal) break;
-    }
+    int wait_ms = -1;
+    if (maxtime >= 0) wait_ms = maxtime * 1000 >= INT_MAX ? INT_MAX : (int)std::ceil(maxtime * 1000);
+    wtimeout(stdscr, wait_ms);
+    int code = wgetch(stdscr);
     wtimeout(stdscr, -1);
-    // An interrupted read leaves an error entry in curses' key queue, which
-    // would end the next line input at once; drop it.
-    if (code == ERR && (pending_signal || maxtime < 0)) flushinp();
-    // Back to the program mode: line input with curses' own echo, which
-    // line input (wgetnstr) relies on.
+    // An interrupted read or the end of input leaves an error entry in
+    // curses' key queue, which would end the next line input at once.
+    if (code == ERR) flushinp();
+    // Back to the program mode: line input with curses' own echo.
     nocbreak();
     echo();
     reset_prog_mode();
@@ -225,6 +214,83 @@ void append_cell(qstring **out, char ch, const char *fg, const char *bg) {
     *out = qs_append(*out, cell, (size_t)n);
 }
 
+// ---------------------------------------------------------- line input
+
+// Moves the cursor one cell back, to the end of the row above at a row's start.
+void step_back() {
+    int row, col;
+    getyx(stdscr, row, col);
+    if (col > 0)
+        col--;
+    else if (row > 0)
+        row--, col = COLS - 1;
+    wmove(stdscr, row, col);
+}
+
+// Blanks the n cells before the cursor and leaves the cursor on the first.
+void erase_cells(int n) {
+    bool scrolling = is_scrollok(stdscr);
+    scrollok(stdscr, FALSE);  // a blank in the bottom-right corner must not scroll
+    for (int i = 0; i < n; i++) {
+        step_back();
+        int row, col;
+        getyx(stdscr, row, col);
+        waddch(stdscr, ' ');
+        wmove(stdscr, row, col);
+    }
+    scrollok(stdscr, scrolling);
+}
+
+// Echoes one typed byte; returns the number of cells it took (control
+// characters show as ^X), so that erasing it takes back exactly those.
+int echo_byte(int c) {
+    int row0, col0, row1, col1;
+    getyx(stdscr, row0, col0);
+    waddch(stdscr, c == '\t' ? ' ' : (chtype)c);
+    getyx(stdscr, row1, col1);
+    int cells = (row1 - row0) * COLS + (col1 - col0);
+    if (cells <= 0) cells += COLS;  // the screen scrolled under the last row
+    return cells < 255 ? cells : 255;
+}
+
+// Reads one line on the screen: typed bytes are echoed, backspace erases
+// one, Ctrl-U the whole line, RETURN ends it; at most max bytes are kept
+// (further typing is ignored). The terminal stays in character mode with
+// interrupts live, so Ctrl-C works as anywhere else. End of input or a
+// caught signal ends the line early. Afterwards the cursor is at the start
+// of the next row (scrolling on the last row). Returns the length.
+int read_screen_line(char *buffer, int max) {
+    static unsigned char widths[STRING_SIZE];
+    if (max > (int)STRING_SIZE) max = (int)STRING_SIZE;
+    int len = 0;
+    cbreak();
+    noecho();
+    wtimeout(stdscr, -1);
+    for (;;) {
+        int c = wgetch(stdscr);
+        if (c == ERR) {
+            flushinp();  // drops the error entry an interrupted read leaves queued
+            break;
+        }
+        if (c == '\n' || c == '\r' || c == KEY_ENTER) break;
+        if (c == KEY_BACKSPACE || c == 127 || c == 8) {
+            if (len > 0) erase_cells(widths[--len]);
+        } else if (c == 21) {
+            while (len > 0) erase_cells(widths[--len]);
+        } else if (c >= 0 && c <= 255 && len < max) {
+            buffer[len] = (char)c;
+            widths[len++] = (unsigned char)echo_byte(c);
+        }
+        wrefresh(stdscr);
+    }
+    buffer[len] = '\0';
+    nocbreak();
+    echo();
+    reset_prog_mode();
+    curses_newline();
+    return len;
+}
+
 }  // namespace
 
 void init_ykey() {
@@ -255,15 +321,16 @@ void curinit() {
     struct sigaction before[sizeof fatal_signals / sizeof fatal_signals[0]];
     for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
         sigaction(fatal_signals[i], nullptr, &before[i]);
-    if (!newterm(nullptr, stdout, stdin)) {
+    SCREEN *screen = newterm(nullptr, stdout, stdin);
+    for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
+        sigaction(fatal_signals[i], &before[i], nullptr);
+    if (!screen) {
         const char *term = std::getenv("TERM");
         std::snprintf(string, STRING_SIZE, "Couldn't start the terminal screen for terminal type '%s'",
                       term ? term : "");
         error(ERROR, string);
         return;
     }
-    for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
-        sigaction(fatal_signals[i], &before[i], nullptr);
     initcol();
     scrollok(stdscr, TRUE);
     leaveok(stdscr, TRUE);
@@ -280,10 +347,7 @@ void curinit() {
 }
 
 void initcol() {
-    if (colours_prepared) {
-        if (have_colours) wbkgdset(stdscr, normal_attr());
-        return;
-    }
+    if (colours_prepared) return;
     colours_prepared = true;
     if (!has_colors()) return;
     start_color();
@@ -320,8 +384,8 @@ void program_done_wait() {
         guard_fatal_signals();
         if (isendwin()) wrefresh(stdscr);
         curses_write(message, sizeof message - 1);
-        char reply[4];
-        wgetnstr(stdscr, reply, 1);
+        char reply[2];
+        read_screen_line(reply, 1);
         return;
     }
     std::fputs(message, stdout);
@@ -357,14 +421,9 @@ void curses_newline() {
 }
 
 void curses_readline(char *buffer, int size) {
-    int row, col;
-    getyx(stdscr, row, col);
-    (void)col;
-    buffer[0] = '\0';
-    if (wgetnstr(stdscr, buffer, size - 2) == ERR) buffer[0] = '\0';
-    std::strcat(buffer, "\n");
-    if (row >= LINES - 1) scroll(stdscr);
-    wrefresh(stdscr);
+    int len = read_screen_line(buffer, size - 2);
+    buffer[len] = '\n';
+    buffer[len + 1] = '\0';
 }
 
 int screen_height() { return curinized ? LINES : 0; }
@@ -398,10 +457,10 @@ void colour(command *cmd) {
     }
     char fgname[64] = "", bgname[64] = "";
     if (mode == 3) {
-        std::snprintf(bgname, sizeof bgname, "%s", pop(stSTRING)->str->text);
+        std::snprintf(bgname, sizeof bgname, "%s", popped_text());
     }
     if (mode >= 2) {
-        std::snprintf(fgname, sizeof fgname, "%s", pop(stSTRING)->str->text);
+        std::snprintf(fgname, sizeof fgname, "%s", popped_text());
     }
     if (!curinized) {
         error(ERROR, need_clear_screen);
@@ -442,7 +501,7 @@ void putchars(command *) {
         return;
     }
     int width = 0, height = 0, header = -1;
-    if (std::sscanf(screen->text, "%d,%d:%n", &width, &height, &header) < 2 || header < 0 ||
+    if (!screen || std::sscanf(screen->text, "%d,%d:%n", &width, &height, &header) < 2 || header < 0 ||
         width < 0 || height < 0) {
         error(ERROR, "illegal screen string");
         return;
@@ -463,7 +522,8 @@ void putchars(command *) {
         }
     scrollok(stdscr, scrolling);
     wattrset(stdscr, normal_attr());
-    wmove(stdscr, clamp(y + height, 0, LINES - 1), clamp(x + width, 0, COLS - 1));
+    wmove(stdscr, (int)std::clamp<long long>((long long)y + height, 0, LINES - 1),
+          (int)std::clamp<long long>((long long)x + width, 0, COLS - 1));
     wrefresh(stdscr);
 }
 

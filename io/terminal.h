@@ -12,10 +12,13 @@
 
 extern int curinized;        // 1 while the curses screen is active
 extern short stdfc, stdbc;   // normal foreground and background (program colour numbers)
-extern int termpid;          // pid of a key-reader child, -1 when none (0 inside the child)
+// Pid of a key-reader child process, -1 when none; end_it leaves at once
+// when it sees 0 (inside such a child). inkey$ reads keys in the process
+// itself with a curses time-out, so no child exists and this stays -1.
+extern int termpid;
 extern const char *ykey[42]; // names inkey$ gives special keys; 41 names and a final ""
 
-// Fills `ykey`; called once by initialize (and again, harmlessly, by curinit).
+// Fills `ykey`; called once by initialize (curinit fills it if that has not happened).
 void init_ykey();
 
 // ------------------------------------------------ screen life cycle
@@ -43,8 +46,10 @@ void end_curses();
 // Text and line ends written to the curses screen at the cursor (refreshes).
 void curses_write(const char *text, size_t len);
 void curses_newline();
-// One line of curses line input into buffer (capacity size, at least 3):
-// the typed text plus "\n" and NUL; scrolls when read on the last row.
+// One line of input on the screen into buffer (capacity size, at least 3):
+// the typed text plus "\n" and NUL. Typed bytes are echoed; backspace and
+// Ctrl-U erase; Ctrl-C interrupts as anywhere else. Afterwards the cursor is
+// at the start of the next row, scrolling when read on the last row.
 void curses_readline(char *buffer, int size);
 
 int screen_height();  // LINES of the curses screen (0 before clear screen)

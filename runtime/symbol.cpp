@@ -7,7 +7,6 @@
 #include "frontend/libraries.h"
 #include "runtime/symbol.h"
 
-#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -65,10 +64,22 @@ void append(symlist *list, symbol *s) {
     }
 }
 
+// Names are short and mostly share their library prefix: an inline loop
+// beats a library call here, and a name often is the very same text.
+inline bool same_name(const char *a, const char *b) {
+    if (a == b) return true;
+    while (*a == *b) {
+        if (!*a) return true;
+        a++;
+        b++;
+    }
+    return false;
+}
+
 symbol *search_list(symlist *list, const char *name, int kind, int *compared) {
     for (symbol *s = list->first; s; s = s->next) {
         ++*compared;
-        if (s->type == kind && std::strcmp(s->name, name) == 0) return s;
+        if (s->type == kind && same_name(s->name, name)) return s;
     }
     return nullptr;
 }

@@ -1,9 +1,10 @@
-// Fuzz target for the front end: every input is compiled as a program text
-// (lexer and grammar; nothing is run). A fatal report, which ends the
+// Fuzz target for the front end: every input is compiled as a program text,
+// once from a string and once from a file (lexer and grammar; nothing is run). A fatal report, which ends the
 // interpreter through end_it, ends only the current input here: the target
 // is linked with --wrap for end_it. Built with -DQOR_FUZZ=ON and clang.
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,13 +45,34 @@ static void reset_compiler() {
     missing_until = missing_loop = missing_endsub = 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static bool ready = set_up();
-    (void)ready;
+// Compiles the input as a COMPILE text.
+static void compile_as_string(const uint8_t *data, size_t size) {
     reset_compiler();
     if (setjmp(leave_input) == 0) {
         open_string(reinterpret_cast<const char *>(data), size);
         yyparse();
     }
+}
+
+// Compiles the input as a file read through the lexer's 16384-byte buffers.
+static void compile_as_file(const uint8_t *data, size_t size) {
+    FILE *file = fmemopen(const_cast<uint8_t *>(data), size, "r");
+    if (!file) return;
+    reset_compiler();
+    if (setjmp(leave_input) == 0) {
+        open_string("");
+        include_stack_ptr = 0;
+        push_library_buffer(file);  // the file takes the main program's slot
+        yyparse();
+    }
+    open_string("");  // lets go of the file's buffer
+    fclose(file);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static bool ready = set_up();
+    (void)ready;
+    compile_as_string(data, size);
+    if (size > 0) compile_as_file(data, size);
     return 0;
 }

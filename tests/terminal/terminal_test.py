@@ -47,9 +47,8 @@ class Failure(Exception):
 # ----------------------------------------------------------- the screen
 
 def parse_screen(text):
-    """Turns capture-pane -e output into rows of (char, fg, bg) cells.
-    fg and bg are curses colour numbers, None for the terminal default;
-    reverse video is applied by swapping them."""
+    """Turns capture-pane -e output into rows of (char, fg, bg, reverse)
+    cells; fg and bg are curses colour numbers, None for the terminal default."""
     rows = []
     fg = bg = None
     reverse = False
@@ -81,8 +80,7 @@ def parse_screen(text):
                     continue
                 i += 1
                 continue
-            shown_fg, shown_bg = (bg, fg) if reverse else (fg, bg)
-            cells.append((line[i], shown_fg, shown_bg))
+            cells.append((line[i], fg, bg, reverse))
             i += 1
         rows.append(cells)
     while len(rows) < HEIGHT:
@@ -105,8 +103,13 @@ class Screen:
         return self.lines[row][col:col + length]
 
     def cell(self, col, row):
+        """(char, fg, bg) as shown, reverse video applied."""
+        ch, fg, bg, reverse = self.raw_cell(col, row)
+        return (ch, bg, fg) if reverse else (ch, fg, bg)
+
+    def raw_cell(self, col, row):
         cells = self.cells[row]
-        return cells[col] if col < len(cells) else (" ", None, None)
+        return cells[col] if col < len(cells) else (" ", None, None, False)
 
 
 class Terminal:
@@ -115,8 +118,11 @@ class Terminal:
     def __init__(self, work, qor):
         self.work = work
         self.socket = os.path.join(work, "tmux.sock")
-        shell = ("env -i PATH='%s' HOME='%s' TERM=screen LC_ALL=C ESCDELAY=25 PS1='$ ' QOR='%s' sh"
-                 % (os.environ.get("PATH", "/usr/bin:/bin"), work, qor))
+        # A clean environment, keeping only what a sanitizer build needs.
+        passed = "".join(" %s='%s'" % (name, os.environ[name])
+                         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS") if name in os.environ)
+        shell = ("env -i PATH='%s' HOME='%s' TERM=screen LC_ALL=C ESCDELAY=25 PS1='$ ' QOR='%s'%s sh"
+                 % (os.environ.get("PATH", "/usr/bin:/bin"), work, qor, passed))
         self.tmux("-f", "/dev/null", "new-session", "-d", "-x", str(WIDTH), "-y", str(HEIGHT),
                   "-c", work, shell)
         self.wait_for(lambda s: "$" in s.text(), "the shell prompt")
@@ -149,6 +155,11 @@ class Terminal:
     def wait_text(self, text):
         return self.wait_for(lambda s: text in s.text(), repr(text))
 
+    def wait_status(self):
+        """Waits for a "STATUS=n" line of output; returns n."""
+        screen = self.wait_for(lambda s: re.search(r"^STATUS=\d+", s.text(), re.M), "the exit status")
+        return int(re.search(r"^STATUS=(\d+)", screen.text(), re.M).group(1))
+
     def type_line(self, line):
         self.tmux("send-keys", "-l", line)
         self.tmux("send-keys", "Enter")
@@ -165,13 +176,13 @@ class Terminal:
 class Run:
     """One program run in the pane through the run script."""
 
-    def __init__(self, term, name, program):
+    def __init__(self, term, name, program, env=""):
         self.term, self.name = term, name
         with open(os.path.join(term.work, name + ".qor"), "w") as f:
             f.write(program)
         term.clear()
         self.started = time.monotonic()
-        term.type_line("sh run.sh %s" % name)
+        term.type_line("%ssh run.sh %s" % (env, name))
 
     def finish(self, expect_wait=True):
         """Answers the end-of-run RETURN prompt (when one is expected) and
@@ -179,8 +190,7 @@ class Run:
         if expect_wait:
             self.term.wait_text("---Program done, press RETURN---")
             self.term.keys("Enter")
-        screen = self.term.wait_for(lambda s: re.search(r"^STATUS=\d+", s.text(), re.M), "the exit status")
-        return int(re.search(r"^STATUS=(\d+)", screen.text(), re.M).group(1))
+        return self.term.wait_status()
 
     def stderr(self):
         with open(os.path.join(self.term.work, self.name + ".err")) as f:
@@ -217,6 +227,7 @@ print at(-3, 1000) "corner";
 print at(0, 0) "top";
 print at(70, 0) "right";
 print at(200, 3) "#";
+print at(1e12, -1e12) "E";
 """)
     screen = term.wait_text("---Program done, press RETURN---")
     expect("row 2 at column 5", screen.at(5, 2, 5), "hello")
@@ -225,6 +236,7 @@ print at(200, 3) "#";
     expect("row 0", screen.at(0, 0, 3), "top")
     expect("row 0 at column 70", screen.at(70, 0, 5), "right")
     expect("row 3, clipped to the last column", screen.at(WIDTH - 1, 3, 1), "#")
+    expect("huge coordinates, clipped", screen.at(WIDTH - 1, 0, 1), "E")
     expect("exit status", run.finish(), 0)
     expect("stderr", run.stderr(), "")
     run.check_terminal_restored()
@@ -274,6 +286,26 @@ print at(0, 7) "done";
     run.check_terminal_restored()
 
 
+def case_no_colours(term):
+    """On a terminal without colours, colours show as reverse video and
+    colour names are not looked at."""
+    run = Run(term, "mono", """\
+clear screen
+print at(0, 0) colour("red", "blue") "C";
+print at(0, 1) reverse "R";
+print at(0, 2) colour("nosuch") "U";
+print at(0, 3) "N";
+print at(0, 4) getscreen$(0, 2 to 0, 3);
+""", env="TERM=vt100 ")
+    screen = term.wait_text("???")
+    for row, ch in enumerate("CRU"):
+        expect("reverse video in row %d" % row, screen.raw_cell(0, row), (ch, None, None, True))
+    expect("normal text", screen.raw_cell(0, 3), ("N", None, None, False))
+    expect("getscreen$ without colours", screen.at(0, 4, 23), "1,2:U:???:???,N:???:???")
+    expect("exit status", run.finish(), 0)
+    run.check_terminal_restored()
+
+
 # Programs that end with an error while the screen is up: the message, and
 # the terminal given back whole after the RETURN prompt.
 CLOSING = "---Error: Program stopped due to an error\n"
@@ -285,6 +317,7 @@ CURSES_ERRORS = [
     ("screen_no_colon", 'putscreen "1,1A:Whi:Bla" to 0, 0', "illegal screen string"),
     ("screen_one_number", 'putscreen "7:A:Whi:Bla" to 0, 0', "illegal screen string"),
     ("screen_negative", 'putscreen "-1,1:A:Whi:Bla" to 0, 0', "illegal screen string"),
+    ("getscreen_huge", 'a$ = getscreen$(0, 0 to 5000, 5000)', "screen region of 5001 x 5001 characters is too large"),
 ]
 
 
@@ -305,7 +338,8 @@ def case_error_shown(term):
     term.type_line('"$QOR" shown.qor; echo "STATUS=$?"')
     term.wait_text("---Program done, press RETURN---")
     term.keys("Enter")
-    screen = term.wait_text("STATUS=1")
+    expect("exit status", term.wait_status(), 1)
+    screen = term.screen()
     if "---Error in shown.qor, line 3: unknown foreground colour: 'nocolour'" not in screen.text():
         raise Failure("error message not on the screen after the end:\n" + screen.text())
 
@@ -351,12 +385,24 @@ inkey$
     run.check_terminal_restored()
 
 
+def case_input_at_end(term):
+    """With standard input at its end, key and line reads on the screen
+    return at once instead of waiting for keys that cannot come."""
+    with open(os.path.join(term.work, "ended.qor"), "w") as f:
+        f.write('clear screen\na$ = inkey$\nb$ = inkey$(600)\ninput "line? " c$\n'
+                'print at(0, 5) "READ:[", a$, b$, c$, "]";\n')
+    term.clear()
+    term.type_line('"$QOR" ended.qor < /dev/null; echo "STATUS=$?"')
+    expect("exit status", term.wait_status(), 0)
+    term.type_line("echo AFTER-$((6*7))")
+    term.wait_text("AFTER-42")
+
+
 def case_interrupt(term):
     run = Run(term, "interrupted", 'clear screen\nprint at(0, 0) "waiting";\na$ = inkey$\nprint "not reached"\n')
     term.wait_text("waiting")
     term.keys("C-c")
-    screen = term.wait_for(lambda s: "STATUS=" in s.text(), "the exit status")
-    expect("killed by the interrupt", re.search(r"STATUS=(\d+)", screen.text()).group(1), "130")
+    expect("killed by the interrupt", term.wait_status(), 130)
     run.check_terminal_restored()
 
 
@@ -426,9 +472,46 @@ print at(0, 5) "GOT:[", n$, "]";
     run.check_terminal_restored()
 
 
+def case_line_input(term):
+    """INPUT on the screen: echo, erasing, scrolling on the last row, and an
+    interrupt that still works while a line is read."""
+    run = Run(term, "lines", """\
+clear screen
+input at(0, 0) "name? " a$
+print at(0, 2) "GOT:[", a$, "]";
+input at(0, 23) "last? " b$
+print "NEXT:[", b$, "]";
+input "more? " c$
+print "not reached"
+""")
+    term.wait_text("name?")
+    term.tmux("send-keys", "-l", "abx")
+    term.keys("BSpace")
+    term.tmux("send-keys", "-l", "c")
+    term.wait_text("name? abc")
+    term.tmux("send-keys", "-l", "de")
+    term.keys("C-u")
+    term.tmux("send-keys", "-l", "xyz")
+    screen = term.wait_text("name? xyz")
+    expect("erased text is gone", screen.at(0, 0, 12), "name? xyz   ")
+    term.keys("Enter")
+    term.wait_text("GOT:[xyz]")  # Ctrl-U took back the whole line
+    term.wait_text("last?")
+    term.tmux("send-keys", "-l", "zz")
+    term.keys("Enter")
+    screen = term.wait_text("more?")
+    expect("the input line scrolled up", screen.at(0, HEIGHT - 2, 8), "last? zz")
+    expect("the next output on the last row", screen.at(0, HEIGHT - 1, 15), "NEXT:[zz]more? ")
+    term.keys("C-c")
+    expect("killed by the interrupt", term.wait_status(), 130)
+    run.check_terminal_restored()
+
+
 def case_screen_strings(term):
     run = Run(term, "screens", """\
 clear screen
+print at(0, 0) "gone";
+putscreen "2000000000,2000000000:" to -5, -5
 print at(2, 1) colour("red", "yellow") "AB";
 print at(2, 2) "CD";
 a$ = getscreen$(3, 2 to 2, 1)
@@ -444,6 +527,8 @@ putscreen "1,2:d:Whi:Bla,e:Whi:Bla" to 60, -1
 print at(0, 14) "done";
 """)
     screen = term.wait_text("done")
+    if "gone" in screen.text():
+        raise Failure("a huge putscreen of blanks left text behind:\n" + screen.text())
     expect("getscreen$ text", screen.at(0, 10, 43), "2,2:A:Red:Yel,C:Whi:Bla,B:Red:Yel,D:Whi:Bla")
     expect("rest of the row after the screen string", screen.at(43, 10, 5), "     ")
     expect_cells(screen, 10, 5, "AB", RED, YELLOW)
@@ -500,10 +585,10 @@ def case_plain(qor, work):
 
 GROUPS = {
     "placement": [case_placement, case_newlines],
-    "colours": [case_colours],
+    "colours": [case_colours, case_no_colours],
     "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt,
-                case_system],
-    "keys": [case_keys, case_timeout],
+                case_system, case_input_at_end],
+    "keys": [case_keys, case_timeout, case_line_input],
     "screen": [case_screen_strings],
 }
 
