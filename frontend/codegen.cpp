@@ -90,17 +90,16 @@ command *emit_named(int kind, const char *name) { return add_command(kind, dotif
 
 double digits_value(const char *digits) { return std::strtod(digits, nullptr); }
 
-void create_string(char *text) {
+void create_string(const char *text) {
     if (!text) {
         error(ERROR, "String not terminated");
         create_pushstr("");
         return;
     }
     create_pushstr(text);
-    my_free(text);
 }
 
-void create_data_string(char *text) {
+void create_data_string(const char *text) {
     if (!text) error(ERROR, "String not terminated");
     create_strdata(text ? text : "");
 }
@@ -325,7 +324,7 @@ void create_print_end(int ending) {
     create_pps(cmd::cPOPSTREAM, 0);
 }
 
-void create_prompt(char *text, int given) {
+void create_prompt(const char *text, int given) {
     if (given)
         create_string(text);
     else

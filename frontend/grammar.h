@@ -59,8 +59,8 @@ command *emit(int kind);
 command *emit_named(int kind, const char *name);
 
 double digits_value(const char *digits);   // the number a digit text stands for
-void create_string(char *text);            // PUSHSTR of a literal (NULL: unterminated)
-void create_data_string(char *text);       // DATA of a literal (NULL: unterminated)
+void create_string(const char *text);      // PUSHSTR of a literal (NULL: unterminated)
+void create_data_string(const char *text); // DATA of a literal (NULL: unterminated)
 void create_shortcut(int kind);            // ANDSHORT / ORSHORT and the GOTO past the right operand
 void create_shortcut_end(char op);         // LABEL after the right operand, then AND / OR
 void create_instr_warning();               // the -check warning of instr(s, s)
@@ -105,7 +105,7 @@ void create_stream_expression(int input);  // the number is already on the stack
 void create_terminal_stream(int input);
 void create_colour(int mode);
 void create_print_end(int ending);         // 0 line end, ';' or ','
-void create_prompt(char *text, int given); // given 0: the default "?"
+void create_prompt(const char *text, int given);  // given 0: the default "?"
 void create_input_target(const char *name, int type, int element);
 void create_input_end();
 

@@ -5,6 +5,7 @@
 
 %{
 #include <cstring>
+#include <vector>
 
 #include "core.h"
 #include "handlers.h"
@@ -110,6 +111,27 @@ static const char *parser_message(const char *text) {
 %nonassoc UMINUS
 
 //@FAMILY_DECLARATIONS
+
+%code {
+// The texts of names, digits and strings stay until the next parse: the
+// actions hand them on freely, and the creators copy what they keep.
+static std::vector<char *> token_texts;
+
+static void release_token_texts() {
+    for (char *text : token_texts) my_free(text);
+    token_texts.clear();
+}
+
+static int next_token() {
+    int token = yylex();
+    bool text = token == tSYMBOL || token == tSTRSYM || token == tDIGITS || token == tSTRING;
+    if (text && yylval.string) token_texts.push_back(yylval.string);
+    return token;
+}
+#define yylex next_token
+}
+
+%initial-action { release_token_texts(); }
 
 /* The grammar has no conflicts; a family that adds one must say why. */
 %expect 0

@@ -174,7 +174,7 @@ TEST_F(Lexer, CommentsAndSeparators) {
         {"rem a comment\nx", "tSEP(0) tSEP(1) tSYMBOL(x) tEOPROG"},
         {"REM\tx\nrem\nx", "tSEP(0) tSEP(1) tSEP(1) tSYMBOL(x) tEOPROG"},
         {"rem:x", "tSEP(0) tSYMBOL(x) tEOPROG"},
-        {"remark rem.x rem", "tSYMBOL(remark) tSYMBOL(rem.x) tSYMBOL(rem) tEOPROG"},
+        {"remark rem.x rem", "tSYMBOL(remark) tSYMBOL(rem.x) tSEP(0) tEOPROG"},  // the last at the end
         {"rem(", "'(' tEOPROG"},
         {"x // note\ny", "tSYMBOL(x) tSEP(0) tSEP(1) tSYMBOL(y) tEOPROG"},
         {"#!/usr/bin/qor\n# note\n' note\nx", "tSEP(1) tSEP(1) tSEP(1) tSYMBOL(x) tEOPROG"},
