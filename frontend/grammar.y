@@ -114,8 +114,9 @@ static const char *parser_message(const char *text) {
 
 %code {
 // The texts of names, digits and strings stay until the next parse: the
-// actions hand them on freely, and the creators copy what they keep.
-static std::vector<char *> token_texts;
+// actions hand them on freely, and the creators copy what they keep. (The
+// list itself is never destroyed, so they stay reachable to the end.)
+static std::vector<char *> &token_texts = *new std::vector<char *>;
 
 static void release_token_texts() {
     for (char *text : token_texts) my_free(text);

@@ -1,7 +1,16 @@
 // Fuzz target for the front end: every input is compiled as a program text,
-// once from a string and once from a file (lexer and grammar; nothing is run). A fatal report, which ends the
-// interpreter through end_it, ends only the current input here: the target
-// is linked with --wrap for end_it. Built with -DQOR_FUZZ=ON and clang.
+// once from a string and once from a file (lexer and grammar; nothing is run).
+// A fatal report, which ends the interpreter through end_it, ends only the
+// current input here: the target is linked with --wrap for end_it.
+//
+// Build and run (compiled commands are never freed, so keep runs short and
+// repeat them over the same corpus):
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQOR_FUZZ=ON
+//   cmake --build build-fuzz --target fuzz_frontend
+//   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz_frontend -max_len=20000
+//       -timeout=5 -max_total_time=25 -rss_limit_mb=6000 -close_fd_mask=3
+//       -dict=tests/fuzz/frontend.dict CORPUS tests/programs/*/
+//   (one command line)
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
