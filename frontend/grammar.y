@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core.h"
-#include "handlers.h"
 #include "builtins/builtins.h"
 #include "builtins/operators.h"
 #include "driver/bound.h"
@@ -134,7 +133,7 @@ static int next_token() {
 
 %initial-action { release_token_texts(); }
 
-/* The grammar has no conflicts; a family that adds one must say why. */
+/* The grammar has no conflicts, and a family must not add any. */
 %expect 0
 
 /* Never returned by the lexer: they keep the family hooks defined while

@@ -151,8 +151,8 @@ void run_it(QorInterface *app) {
         list_docu();
     } else {
         while (current != cmdhead && endreason == 0) {
-            if (pending_signal) report_pending_signal();
             command *c = current;
+            bool advance = true;
             if (infolevel >= DEBUG) std_diag("executing", c->type, c->name);
             switch (c->type) {
             case cmd::GOTO:
@@ -163,11 +163,20 @@ void run_it(QorInterface *app) {
             case cmd::QCALL: jump(c); break;
             case cmd::RETURN:
             case cmd::RET_FROM_FUN: myreturn(c); break;
-            case cmd::END: endreason = 3; continue;
-            case cmd::EXIT: exit_statement(); continue;
+            case cmd::END:
+                endreason = 3;
+                advance = false;
+                break;
+            case cmd::EXIT:
+                exit_statement();
+                advance = false;
+                break;
             case cmd::BIND: bind_statement(); break;
             case cmd::DECIDE: decide(c); break;
-            case cmd::SKIPPER: skipper(c); continue;
+            case cmd::SKIPPER:  // moves current itself
+                skipper(c);
+                advance = false;
+                break;
             case cmd::FINDNOP: findnop(c); break;
             case cmd::EXCEPTION: exception(c); break;
             case cmd::ANDSHORT:
@@ -222,7 +231,10 @@ void run_it(QorInterface *app) {
             case cmd::POPSYMLIST: popsymlist(c); break;
             case cmd::RETVAL: retval(c); break;
             case cmd::FUNCTION_OR_ARRAY:
-            case cmd::STRINGFUNCTION_OR_ARRAY: function_or_array(c); continue;
+            case cmd::STRINGFUNCTION_OR_ARRAY:  // rewritten in place, executed next
+                function_or_array(c);
+                advance = false;
+                break;
             case cmd::POKE: poke(c); break;
             case cmd::POKEFILE: pokefile(c); break;
             case cmd::SWAP: swap(); break;
@@ -290,12 +302,13 @@ void run_it(QorInterface *app) {
                     gui_not_available(c);
                 else
                     not_implemented(c);
-                continue;
+                advance = false;
+                break;
             }
-            current = current->next;
+            // A signal that came while this command ran is reported at it.
+            if (pending_signal) report_pending_signal();
+            if (advance) current = current->next;
         }
-        // A signal that came with the last command is still reported.
-        if (pending_signal) report_pending_signal();
     }
     closing_line();
 }

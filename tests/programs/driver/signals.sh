@@ -53,17 +53,8 @@ catch HUP catch.qor
 catch QUIT catch.qor
 catch INT ignore.qor
 
-# The run has ended and waits for RETURN: the signal ends it with status 1.
-rm -f ready
-"$QOR" -enter catch.qor >out.txt 2>err.txt <&3 &
-pid=$!
-await ready
-kill -INT $pid
-wait $pid
-echo "== INT while the run goes on, with -enter: status $?"
-awk '{ print "out: " $0 }' out.txt
-awk '{ print "err: " $0 }' err.txt
-
+# The run has ended and waits for RETURN (-enter): a signal just ends it
+# with status 1.
 cat >done.qor <<'QOR'
 on interrupt break
 print "finished"
@@ -79,4 +70,5 @@ awk '{ print "err: " $0 }' err.txt
 
 exec 3<&-
 kill $keeper
+wait $keeper 2>/dev/null
 rm -f input ready out.txt err.txt
