@@ -31,10 +31,12 @@ void init_command_list();
 char *find_interpreter(const char *argv0);
 
 // Reaction to the signals installed by ON INTERRUPT (install them with
-// install_signal_handler). Async-signal-safe: for hang-up, interrupt and quit
-// it records the signal, which the execution loop reports at level fatal
-// before the next command; abort, floating-point exception and segmentation
-// fault (which cannot be resumed) write their message and leave at once.
+// install_signal_handler). Async-signal-safe: for hang-up, interrupt, quit
+// (and an abort sent by another process) it records the signal, which the
+// execution loop reports at level fatal after the current command; an abort
+// raised inside the interpreter, a floating-point exception and a
+// segmentation fault write their message and leave at once. Once the run is
+// over (program_state 4) any of them ends the process with status 1.
 void signal_handler(int sig);
 
 // Installs signal_handler for sig so that blocking reads and waits are

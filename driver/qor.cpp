@@ -321,7 +321,11 @@ void write_fatal_now(const char *message) {
 
 }  // namespace
 
-void signal_handler(int sig) {
+namespace {
+
+// What a signal does; `resumable` is false for faults the interpreter
+// cannot go on from.
+void handle_signal(int sig, bool resumable) {
     int saved_errno = errno;
     signal(sig, SIG_DFL);
     if (program_state == 4) _exit(1);  // the run is over already
@@ -330,23 +334,36 @@ void signal_handler(int sig) {
         errno = saved_errno;
         return;
     }
-    if (sig == SIGABRT || sig == SIGFPE || sig == SIGSEGV) {
-        // The interpreter cannot safely go on from these.
+    if (!resumable) {
         write_fatal_now(message);
         _exit(1);
     }
-    // Hang-up, interrupt, quit: the execution loop reports it before the
-    // next command, where the output can still be flushed.
+    // The execution loop reports it after the current command, where the
+    // output can still be flushed.
     pending_signal = sig;
     errno = saved_errno;
+}
+
+void on_signal(int sig, siginfo_t *info, void *) {
+    // An abort sent by another process is a request like an interrupt; one
+    // raised inside the interpreter (abort()) is not.
+    bool resumable = sig == SIGHUP || sig == SIGINT || sig == SIGQUIT ||
+                     (sig == SIGABRT && info && info->si_code == SI_USER);
+    handle_signal(sig, resumable);
+}
+
+}  // namespace
+
+void signal_handler(int sig) {
+    handle_signal(sig, sig == SIGHUP || sig == SIGINT || sig == SIGQUIT);
 }
 
 void install_signal_handler(int sig) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_handler = signal_handler;
+    action.sa_sigaction = on_signal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a blocking read or wait returns at once
+    action.sa_flags = SA_SIGINFO;  // and no SA_RESTART: a blocking read or wait returns at once
     sigaction(sig, &action, nullptr);
 }
 

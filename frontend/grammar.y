@@ -436,7 +436,7 @@ next_symbol: %empty { $$ = nullptr; }
     | tSYMBOL
     ;
 
-while_statement: tWHILE { create_while_start(); } '(' expression ')' { while_test(); } statement_list wend { while_tail(); }
+while_statement: tWHILE { create_while_start(); } expression { while_test(); } statement_list wend { while_tail(); }
     ;
 
 wend: tWEND { close_block(BLOCK_WHILE); }
@@ -446,7 +446,7 @@ wend: tWEND { close_block(BLOCK_WHILE); }
 repeat_statement: tREPEAT { create_repeat_start(); } statement_list until
     ;
 
-until: tUNTIL '(' expression ')' { close_block(BLOCK_REPEAT); repeat_tail(); }
+until: tUNTIL expression { close_block(BLOCK_REPEAT); repeat_tail(); }
     | tEOPROG { report_end_of_program_in(BLOCK_REPEAT); YYABORT; }
     ;
 

@@ -42,16 +42,31 @@ catch() {  # catch SIGNAL PROGRAM [OPTIONS]
     awk '{ print "err: " $0 }' err.txt
 }
 
-# Standard input stays open (and empty) through a pipe nobody writes to.
+# Standard input stays open and empty: a named pipe opened for reading and
+# writing never reaches its end.
 mkfifo input
-sleep 60 >input &
-keeper=$!
-exec 3<input
+exec 3<>input
 
 catch INT catch.qor
 catch HUP catch.qor
 catch QUIT catch.qor
+catch ABRT catch.qor
 catch INT ignore.qor
+
+# A terminate request is passed over once (the handler only resets it); the
+# second one ends the process by the signal itself.
+rm -f ready
+"$QOR" catch.qor >out.txt 2>err.txt <&3 &
+pid=$!
+await ready
+kill -TERM $pid
+sleep 0.2
+kill -0 $pid && echo "alive after the first TERM"
+kill -TERM $pid
+{ wait $pid; } 2>/dev/null  # the shell would announce the termination
+echo "== TERM twice: status $?"
+awk '{ print "out: " $0 }' out.txt
+awk '{ print "err: " $0 }' err.txt
 
 # The run has ended and waits for RETURN (-enter): a signal just ends it
 # with status 1.
@@ -69,6 +84,4 @@ awk '{ print "out: " $0 }' out.txt
 awk '{ print "err: " $0 }' err.txt
 
 exec 3<&-
-kill $keeper
-wait $keeper 2>/dev/null
 rm -f input ready out.txt err.txt

@@ -1,0 +1,2 @@
+PRINT "startup ok"
+SYSTEM
