@@ -18,7 +18,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -42,31 +41,26 @@ class Failure(Exception):
     pass
 
 
-def run_once(argv, env, workdir, timeout):
+def build_measure(workdir):
+    """Compiles the launcher that times a program and reads its peak memory."""
+    exe = os.path.join(workdir, "measure")
+    subprocess.run(["cc", "-O2", "-o", exe, os.path.join(HERE, "measure.c")], check=True)
+    return exe
+
+
+def run_once(measure, argv, env, rundir, timeout):
     """Runs one program; returns (seconds, peak KB, exit status, stdout)."""
-    out_path = os.path.join(workdir, ".stdout")
-    with open(out_path, "wb") as out, open(os.devnull, "rb") as devnull:
-        start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdin=devnull, stdout=out, stderr=subprocess.DEVNULL,
-                                cwd=workdir, env=env)
-        deadline = start + timeout
-        while True:
-            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.perf_counter() > deadline:
-                proc.kill()
-                pid, status, usage = os.wait4(proc.pid, 0)
-                proc.returncode = -9
-                raise Failure("%s: timed out after %d s" % (" ".join(argv), timeout))
-            time.sleep(0.0005)
-        elapsed = time.perf_counter() - start
-        proc.returncode = os.waitstatus_to_exitcode(status)
+    out_path = os.path.join(rundir, ".stdout")
+    report = subprocess.run([measure, str(int(timeout)), out_path] + argv, cwd=rundir, env=env,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, check=True).stdout
+    seconds, kb, status = report.split()
+    if float(seconds) >= timeout:
+        raise Failure("%s: timed out after %d s" % (" ".join(argv), timeout))
     with open(out_path, "rb") as f:
         text = f.read().decode("latin-1")
-    for name in os.listdir(workdir):  # files a benchmark left behind
-        os.remove(os.path.join(workdir, name))
-    return elapsed, usage.ru_maxrss, proc.returncode, text
+    for name in os.listdir(rundir):  # files a benchmark left behind
+        os.remove(os.path.join(rundir, name))
+    return float(seconds), int(kb), int(status), text
 
 
 def result_line(name, text):
@@ -124,7 +118,10 @@ def main():
     memory = {}   # (benchmark, interpreter) -> [KB]
     problems = []
     workdir = tempfile.mkdtemp(prefix="qor-bench-")
+    rundir = os.path.join(workdir, "run")
+    os.mkdir(rundir)
     try:
+        measure = build_measure(workdir)
         for bench in benchmarks:
             reference = None
             rounds = max(args.runs, args.slow_runs)
@@ -136,7 +133,7 @@ def main():
                     program = os.path.join(HERE, bench + suffix)
                     env = dict(os.environ, **extra_env)
                     try:
-                        secs, kb, status, text = run_once(argv + [program], env, workdir, args.timeout)
+                        secs, kb, status, text = run_once(measure, argv + [program], env, rundir, args.timeout)
                     except Failure as e:
                         problems.append("%s: %s" % (bench, e))
                         continue

@@ -21,7 +21,6 @@
 #include <cstring>
 #include <ctime>
 
-
 int program_state = 0;
 int endreason = 0;
 int exitcode = 0;
@@ -106,7 +105,8 @@ void interactive_banner() {
 }
 
 void report_bind() {
-    bool ok = mybind(to_bind) != 0;
+    // A program that did not compile is not bound: the result could not run.
+    bool ok = errorlevel > ERROR && mybind(to_bind) != 0;
     std::snprintf(string, STRING_SIZE,
                   ok ? "Successfully bound '%s' and '%s' into '%s'" : "could not bind '%s' and '%s' into '%s'",
                   interpreter_path, main_file_name, to_bind);
@@ -233,12 +233,14 @@ void initialize() {
     if (pending_signal) report_pending_signal();
     ending = true;
 
+    // A key-reading child process leaves at once: the prompt, the terminal
+    // and the buffers belong to the interpreter.
+    if (termpid == 0) qi_exit(1, qor);
     if (enterkeyflag) {
         std::fputs("---Press RETURN to continue ", stdout);
         std::fflush(stdout);
         std::getchar();
     }
-    if (termpid == 0) qi_exit(1, qor);  // a key-reading child process
     if ((curinized || winopened > 0) && endreason != 2) {
         myswitch(TERMINAL_STREAM);
         std::fflush(stdout);

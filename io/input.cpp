@@ -21,7 +21,9 @@ char buffer[STRING_SIZE];      // the item being read
 bool line_used_up() { return !currchar || !*currchar; }
 
 // Control characters are dropped from input unless the program asked for them.
-bool skipped(int c) {
+// Printable ASCII, the most common case by far, is decided without a call.
+inline bool skipped(int c) {
+    if (c >= 32 && c < 127) return false;
     return c != 0 && c != EOF && c != ' ' && c != '\t' && c != '\n' && !read_controls &&
            std::iscntrl(c);
 }
@@ -45,6 +47,19 @@ int stream_char() {
     return c;
 }
 
+// onechar() for a stream the caller has checked: an item is read with one
+// check of the stream rather than one per character.
+inline int checked_char() {
+    int c;
+    if (cinstr == stdin)
+        c = terminal_char();
+    else if (cinstr)
+        c = stream_char();
+    else
+        c = EOF;
+    return c == '\n' || c == EOF ? 0 : c;
+}
+
 bool blank(int c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
@@ -52,7 +67,7 @@ bool blank(int c) { return c == ' ' || c == '\t'; }
 // ------------------------------------------------------------ characters
 
 int read_byte(FILE *f) {
-    int c = std::getc(f);
+    int c = getc_unlocked(f);  // only the interpreter thread reads streams
     if (c == EOF && unflushed_writes) {
         flush_all_streams();
         std::clearerr(f);
@@ -76,8 +91,7 @@ void readline() {
 
 int onechar() {
     if (!checkstream()) return 0;
-    int c = cinstr == stdin ? terminal_char() : cinstr ? stream_char() : EOF;
-    return c == '\n' || c == EOF ? 0 : c;
+    return checked_char();
 }
 
 void backchar(int c) {
@@ -120,21 +134,36 @@ void create_myread(int type, int line) {
 
 // --------------------------------------------------------------- handlers
 
+namespace {
+// What a read from a refused stream yields (the refusal is reported).
+void push_empty_item(command *cmd) {
+    if (cmd->extra == 's')
+        push_string(qs_empty());
+    else
+        push_number(0);
+}
+}  // namespace
+
 void myread(command *cmd) {
     const bool whole_line = cmd->operand != 0;
     size_t n = 0;
     int c = 0;
     bool at_line_end = false;
 
+    // The current stream stays the same for the whole item: one check.
+    if (!checkstream()) {
+        push_empty_item(cmd);
+        return;
+    }
     if (!whole_line) {
-        do c = onechar();
+        do c = checked_char();
         while (blank(c));
         if (c == 0) at_line_end = true;
         else backchar(c);
     }
     if (!at_line_end) {
         for (;;) {
-            c = onechar();
+            c = checked_char();
             if (c == 0) {
                 at_line_end = true;
                 break;
@@ -150,7 +179,7 @@ void myread(command *cmd) {
             buffer[n++] = static_cast<char>(c);
         }
         if (!whole_line && !at_line_end) {
-            do c = onechar();
+            do c = checked_char();
             while (blank(c));
             if (c != 0) backchar(c);
         }

@@ -23,6 +23,7 @@ void program_signals(sigset_t *set) {
     sigaddset(set, SIGHUP);
     sigaddset(set, SIGINT);
     sigaddset(set, SIGQUIT);
+    sigaddset(set, SIGABRT);
     sigaddset(set, SIGTERM);
 }
 

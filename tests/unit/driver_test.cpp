@@ -324,3 +324,29 @@ TEST_F(Runtime, MemoryWrappersCopyAndTerminate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Runtime, CountedStringsCopyOnlyWhenShared) {
+    qstring *a = qs_from("abc");
+    qstring *b = qs_ref(a);
+    EXPECT_EQ(a->refs, 2);
+    qstring *c = qs_append(b, "def", 3);  // b was shared: c is a private copy
+    EXPECT_NE(c, a);
+    EXPECT_STREQ(a->text, "abc");
+    EXPECT_STREQ(c->text, "abcdef");
+    EXPECT_EQ(a->refs, 1);
+    // Appending a string to itself, growing it past its room.
+    for (int i = 0; i < 6; i++) c = qs_append(c, c->text, c->len);
+    EXPECT_EQ(c->len, size_t(6 * 64));
+    EXPECT_EQ(std::string(c->text, 12), "abcdefabcdef");
+    EXPECT_EQ(c->text[c->len], '\0');
+    qstring *e = qs_empty();
+    qstring *f = qs_unique(e);  // the shared empty string is never changed
+    EXPECT_NE(f, qs_empty());
+    qs_unref(a);
+    qs_unref(c);
+    qs_unref(f);
+}
+
+}  // namespace
