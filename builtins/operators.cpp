@@ -2,7 +2,8 @@
 // an expression, and the handlers that pop the operands and push the result.
 // Every binary handler pops the right operand first; operands are read
 // completely before the result is pushed, since the push may reuse (and
-// release) the slot of a popped string.
+// release) the slot of a popped string. A comparison or logical operator
+// right before a DECIDE hands its result over directly (fast_paths.h).
 #include "builtins/operators.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "handlers.h"
+#include "runtime/fast_paths.h"
 
 int truncate_int32(double value) {
     if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
@@ -96,9 +98,11 @@ bool is_number_kind(int kind) { return kind == stNUMBER || kind == stSWITCH_NUMB
 
 }  // namespace
 
+// The left operand's slot takes the result in place: one pop, no push.
 void dblbin(command *cmd) {
-    double right = pop(stNUMBER)->value;
-    double left = pop(stNUMBER)->value;
+    double right = pop_num();
+    stackslot *top = top_num();
+    double left = top ? top->value : pop(stNUMBER)->value;
     double result;
     switch (cmd->type) {
         case cmd::DBLADD: result = left + right; break;
@@ -106,11 +110,17 @@ void dblbin(command *cmd) {
         case cmd::DBLMUL: result = left * right; break;
         case cmd::DBLDIV: result = divide(left, right); break;
         case cmd::DBLPOW:
-            if (!power(left, right, &result)) return;
+            if (!power(left, right, &result)) {
+                if (top) stackhead = top;  // both operands are gone, as without a result
+                return;
+            }
             break;
         default: return;
     }
-    push_number(result);
+    if (top)
+        top->value = result;
+    else
+        push_number(result);
 }
 
 void negate(command *) {
@@ -119,20 +129,20 @@ void negate(command *) {
 }
 
 void boole(command *cmd) {
+    bool result;
     if (cmd->type == cmd::NOT) {
-        int value = truncate_int32(pop(stNUMBER)->value);
-        push_number(value == 0 ? 1.0 : 0.0);
-        return;
+        result = truncate_int32(pop_num()) == 0;
+    } else {
+        int right = truncate_int32(pop_num());
+        int left = truncate_int32(pop_num());
+        result = cmd->type == cmd::AND ? (left && right) : (left || right);
     }
-    int right = truncate_int32(pop(stNUMBER)->value);
-    int left = truncate_int32(pop(stNUMBER)->value);
-    bool result = cmd->type == cmd::AND ? (left && right) : (left || right);
-    push_number(result ? 1.0 : 0.0);
+    if (!decided(result)) push_num(result ? 1.0 : 0.0);
 }
 
 void dblrelop(command *cmd) {
-    double right = pop(stNUMBER)->value;
-    double left = pop(stNUMBER)->value;
+    double right = pop_num();
+    double left = pop_num();
     bool result;
     switch (cmd->type) {
         case cmd::LT: result = left < right; break;
@@ -142,7 +152,7 @@ void dblrelop(command *cmd) {
         case cmd::EQ: result = left == right; break;
         default: result = !(left == right); break;  // NE
     }
-    push_number(result ? 1.0 : 0.0);
+    if (!decided(result)) push_num(result ? 1.0 : 0.0);
 }
 
 void strrelop(command *cmd) {
@@ -158,7 +168,7 @@ void strrelop(command *cmd) {
         case cmd::STRGT: result = c > 0; break;
         default: result = c >= 0; break;  // STRGE
     }
-    push_number(result ? 1.0 : 0.0);
+    if (!decided(result)) push_number(result ? 1.0 : 0.0);
 }
 
 // ANDSHORT / ORSHORT, followed by the GOTO that skips the right operand.

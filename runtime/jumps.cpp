@@ -4,6 +4,7 @@
 #include "core.h"
 #include "frontend/libraries.h"
 #include "handlers.h"
+#include "runtime/fast_paths.h"
 #include "runtime/symbol.h"
 
 #include <cstring>
@@ -47,6 +48,21 @@ void scan_markers() {
     for (; c && c != cmdhead; c = c->next) {
         if (is_marker(c->type)) chain_marker(c);
         scanned = c;
+    }
+}
+
+// Kinds the execution loop passes over without doing anything.
+bool is_passive_marker(int type) {
+    switch (type) {
+    case cmd::LABEL:
+    case cmd::NOP:
+    case cmd::BREAK_HERE:
+    case cmd::CONTINUE_HERE:
+    case cmd::CONTINUE_CORRECTION:
+    case cmd::BREAK_MARK:
+    case cmd::DOCU:
+    case cmd::DATA: return true;
+    default: return false;
     }
 }
 
@@ -161,6 +177,15 @@ void check_switch_boundaries(command *from, command *to) {
 }
 }  // namespace
 
+// Markers do nothing when executed: the last of the markers that follow a
+// jump target is as good a destination, and later jumps go there directly.
+// Not while commands are traced, where every command is shown.
+command *past_markers(command *target) {
+    if (infolevel >= DEBUG) return target;
+    while (target->next != cmdhead && is_passive_marker(target->next->type)) target = target->next;
+    return target;
+}
+
 void create_goto(const char *name) { create_jump(cmd::GOTO, name); }
 void create_gosub(const char *name) { create_jump(cmd::GOSUB, name); }
 void create_call(const char *name) { create_jump(cmd::CALL, name); }
@@ -232,15 +257,14 @@ void jump(command *cmd) {
         return;
     }
     current = target;
-    cmd->jump_cache = target;
-    if (type == cmd::GOTO) {
+    if (type == cmd::GOTO) check_switch_boundaries(cmd, target);
+    cmd->jump_cache = past_markers(target);
+    if (type == cmd::GOTO)
         cmd->type = cmd::QGOTO;
-        check_switch_boundaries(cmd, target);
-    } else if (type == cmd::GOSUB) {
+    else if (type == cmd::GOSUB)
         cmd->type = cmd::QGOSUB;
-    } else {
+    else
         cmd->type = cmd::QCALL;
-    }
 }
 
 void myreturn(command *cmd) {
@@ -254,7 +278,14 @@ void myreturn(command *cmd) {
 }
 
 void decide(command *) {
-    if (pop(stNUMBER)->value != 0) current = current->next;
+    if (pop_num() != 0) {
+        current = current->next;
+        return;
+    }
+    // The command after a DECIDE is mostly a GOTO: once resolved, take it
+    // from here (unless traced, where every command is shown).
+    command *next = current->next;
+    if (next->type == cmd::QGOTO && infolevel < DEBUG) current = next->jump_cache;
 }
 
 // ---------------------------------------------------- arguments and results

@@ -19,15 +19,21 @@ run -infolevel note -execute ''
 run -i n -ex ''
 run --infolevel warning -ex ''
 run -i w -ex ''
+# Debug (also the empty word, and "bison"): only the first line is shown here.
+for level in debug d '' bison b; do
+    "$QOR" -infolevel "$level" -execute '' 2>err.txt
+    echo "== -infolevel '$level': status $?, first line: $(head -n 1 err.txt)"
+done
 # Which levels are shown: an error is shown down to level error, not at fatal.
 run -i e nosuch.qor
 run -i error nosuch.qor
 run -i f nosuch.qor
 run -i fatal nosuch.qor
 run -i w nosuch.qor
-run -librarypath /nowhere/lib -execute ''
-run -lib /nowhere/ -ex ''
-run --lib /nowhere -ex ''
+# The library directory; a trailing slash is dropped.
+run -librarypath /nowhere/lib -execute 'import nolib'
+run -lib /nowhere/ -ex 'import nolib'
+run --lib /nowhere -ex 'import nolib'
 # The first argument is split at blanks and tabs.
 run '-i	note -c' -ex ''
 # Only the first argument is split.
