@@ -117,10 +117,12 @@ void dblbin(command *cmd) {
             break;
         default: return;
     }
-    if (top)
+    if (top) {
         top->value = result;
-    else
+        assigned(top);
+    } else {
         push_number(result);
+    }
 }
 
 void negate(command *) {

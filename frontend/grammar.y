@@ -135,6 +135,7 @@ static int next_token() {
 
 /* The grammar has no conflicts, and a family must not add any. */
 %expect 0
+%define parse.trace
 
 /* Never returned by the lexer: they keep the family hooks defined while
    no family adds forms to them. */

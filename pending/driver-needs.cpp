@@ -1,5 +1,5 @@
 // Temporary stand-ins for what the driver calls in areas not built yet (the
-// GUI side, the parser trace), until their real definitions land (those win
+// GUI side), until their real definitions land (those win
 // at link time).
 #include "core.h"
 #include "handlers.h"
@@ -21,5 +21,3 @@ WEAK void closewin(command *, QorInterface *) { not_yet("closewin"); }
 // The GUI side's count of open windows.
 WEAK int winopened = 0;
 
-// The parser trace switch (bison defines it when tracing is built in).
-WEAK int yydebug = 0;

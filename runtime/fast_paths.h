@@ -1,12 +1,19 @@
 // Inline fast paths for the handlers that run most often: numbers pushed
 // into a recycled slot of the value stack, popped or changed in place on
-// top; and a condition handed straight to the DECIDE after it. Whatever a
-// fast path cannot take (a slot that still owns a text, no spare slot, the
-// wrong kind, an empty stack) goes to push() and pop(), which do the full
-// work and report.
+// top; a condition handed straight to the DECIDE after it; a result handed
+// straight to the variable it is assigned to; and a number pushed as the
+// right operand of the arithmetic or comparison right after it, used at
+// once. Whatever a fast path cannot take (a slot that still owns a text, no
+// spare slot, the wrong kind, an empty stack, a command that is not the one
+// expected, commands being traced) goes the ordinary way through push(),
+// pop() and the next command's handler, which do the full work and report.
+// The commands passed over this way would do exactly what is done here;
+// only while commands are traced (info level debug) is each one executed.
 #pragma once
 
 #include "core.h"
+
+#include <cmath>
 
 // Pops a number; the wrong kind is reported by pop() as usual.
 inline double pop_num() {
@@ -57,4 +64,59 @@ inline bool decided(bool truth) {
     else
         current = skipped->type == cmd::QGOTO ? skipped->jump_cache : decide;
     return true;
+}
+
+// For a command that has just left a number on top of the stack: when the
+// next command is a POPDBLSYM that has resolved its variable, the number
+// goes there directly (the variable gets it, the stack loses it).
+inline void assigned(stackslot *top) {
+    command *store = current->next;
+    if (store->type != cmd::POPDBLSYM || infolevel >= DEBUG) return;
+    auto *variable = static_cast<double *>(store->symbol_cache);
+    if (!variable) return;
+    *variable = top->value;
+    stackhead = top;
+    current = store;
+}
+
+// Pushes `right` for PUSHDBL and PUSHDBLSYM. When the next command is an
+// arithmetic operation or a comparison and the number below is a number,
+// the operation is done at once: the left operand's slot takes the result
+// (which may go on to a variable or a DECIDE), and `right` never lands on
+// the stack.
+inline void push_operand(double right) {
+    command *op = current->next;
+    stackslot *top = infolevel < DEBUG ? top_num() : nullptr;
+    if (top) {
+        double left = top->value;
+        bool truth;
+        switch (op->type) {
+        case cmd::DBLADD: top->value = left + right; break;
+        case cmd::DBLMIN: top->value = left - right; break;
+        case cmd::DBLMUL: top->value = left * right; break;
+        case cmd::DBLDIV:
+            if (!(std::fabs(right) >= 2.2250738585072014e-308)) {  // DBLDIV reports it
+                push_num(right);
+                return;
+            }
+            top->value = left / right;
+            break;
+        case cmd::LT: truth = left < right; goto compared;
+        case cmd::GT: truth = left > right; goto compared;
+        case cmd::LE: truth = left <= right; goto compared;
+        case cmd::GE: truth = left >= right; goto compared;
+        case cmd::EQ: truth = left == right; goto compared;
+        case cmd::NE: truth = !(left == right); goto compared;
+        default: push_num(right); return;
+        }
+        current = op;
+        assigned(top);
+        return;
+    compared:
+        current = op;
+        stackhead = top;
+        if (!decided(truth)) push_num(truth ? 1.0 : 0.0);
+        return;
+    }
+    push_num(right);
 }

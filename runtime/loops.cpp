@@ -5,6 +5,7 @@
 #include "core.h"
 #include "driver/driver.h"
 #include "handlers.h"
+#include "runtime/fast_paths.h"
 #include "runtime/symbol.h"
 
 #include <climits>
@@ -37,7 +38,7 @@ void drop_switch_entries(int count) {
 void make_quick_jump(command *cmd, command *target, const char *trace) {
     if (infolevel >= DEBUG) error(DEBUG, trace);
     cmd->type = cmd::QGOTO;
-    cmd->jump_cache = target;
+    cmd->jump_cache = past_markers(target);
     current = target;
 }
 
@@ -223,28 +224,57 @@ void on_tail() { add(cmd::NOP); }
 void startfor(command *) {
     stackslot *c = stackhead->next;
     stackslot *a = c->next->next;
-    push_number(a->value - c->value);
+    push_num(a->value - c->value);
 }
 
+namespace {
+// The numeric variable a POPDBLSYM or PUSHDBLSYM has resolved, or NULL.
+double *cached_number(const command *c, int kind) {
+    return c->type == kind ? static_cast<double *>(c->symbol_cache) : nullptr;
+}
+}  // namespace
+
+// The loop variable's new value goes back to the variable and onto the stack
+// again (POPDBLSYM v, PUSHDBLSYM v). Once both have resolved v, that is done
+// here: the value stays where it is and the variable gets it.
 void forincrement(command *) {
     stackslot *v = stackhead->next;
     v->value += v->next->value;
+    if (infolevel >= DEBUG) return;
+    command *store = current->next;
+    double *variable = cached_number(store, cmd::POPDBLSYM);
+    if (variable && cached_number(store->next, cmd::PUSHDBLSYM) == variable && v->type == stNUMBER) {
+        *variable = v->value;
+        current = store->next;
+    }
 }
 
 void forcheck(command *) {
-    double v = pop(stNUMBER)->value;
-    double step = pop(stNUMBER)->value;
-    double to = pop(stNUMBER)->value;
+    double v = pop_num();
+    double step = pop_num();
+    double to = pop_num();
     stackslot *start = stackhead->next;
     double from = start->value;
     bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    if (start->type == stNUMBER && decided(inside)) {
+        stackhead = start;  // the start value goes, as DECIDE would pop the test
+        return;
+    }
     start->type = stNUMBER;
     start->value = inside ? 1 : 0;
 }
 
 void skiponce(command *cmd) {
-    if (cmd->operand) current = current->next;
+    int skip = cmd->operand;
     cmd->operand = 0;
+    if (skip) {
+        current = current->next;
+        return;
+    }
+    // Not skipping: the next command is the GOTO to the increment; once
+    // resolved, take it from here.
+    command *next = current->next;
+    if (next->type == cmd::QGOTO && infolevel < DEBUG) current = next->jump_cache;
 }
 
 void resetskiponce(command *cmd) {

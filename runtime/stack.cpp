@@ -5,6 +5,7 @@
 #include "core.h"
 #include "driver/driver.h"
 #include "handlers.h"
+#include "runtime/fast_paths.h"
 #include "runtime/symbol.h"
 
 #include <cstdlib>
@@ -253,7 +254,7 @@ void create_pushstr_len(const char *text, size_t len) {
     c->payload = text ? qs_make(text, len) : qs_empty();
 }
 
-void pushdbl(command *cmd) { push_number(cmd->value); }
+void pushdbl(command *cmd) { push_operand(cmd->value); }
 
 void pushstr(command *cmd) { push_string(qs_ref(static_cast<qstring *>(cmd->payload))); }
 
@@ -264,13 +265,16 @@ void pushstr(command *cmd) { push_string(qs_ref(static_cast<qstring *>(cmd->payl
 
 namespace {
 
-double *number_of(command *cmd) {
-    auto *cached = static_cast<double *>(cmd->symbol_cache);
-    if (cached) return cached;
+double *resolve_number(command *cmd) {
     symbol *sym = get_sym(cmd->name, SYM_NUMBER, 3);
     if (!sym) return nullptr;
     cmd->symbol_cache = &sym->value;
     return &sym->value;
+}
+
+inline double *number_of(command *cmd) {
+    auto *cached = static_cast<double *>(cmd->symbol_cache);
+    return cached ? cached : resolve_number(cmd);
 }
 
 qstring **text_of(command *cmd) {
@@ -291,11 +295,11 @@ void pushdblsym(command *cmd) {
         return;
     }
     double *value = number_of(cmd);
-    push_number(value ? *value : 0);
+    push_operand(value ? *value : 0);
 }
 
 void popdblsym(command *cmd) {
-    double value = pop(stNUMBER)->value;
+    double value = pop_num();
     double *target = number_of(cmd);
     if (target) *target = value;
 }

@@ -131,6 +131,10 @@ command *search_label(const char *name, int flags);
 // through the exported alias "main.<name after the dot>"; NULL if absent.
 command *find_subroutine(const char *name);
 void link_label(command *marker);
+// The jump destination a resolved jump to `target` caches: the last of the
+// markers (labels, loop and break marks) that directly follow it, since they
+// do nothing when executed. `target` itself while commands are traced.
+command *past_markers(command *target);
 
 // GOTO, GOSUB, CALL with a copy of the target name in `payload`.
 void create_goto(const char *name);
