@@ -27,9 +27,13 @@ int32_t to_bits(double value) {
 // int(x): truncation toward zero; small negatives give 0, not -0.
 double truncated(double x) { return std::trunc(x) + 0.0; }
 
+// a - q*b with q = a/b truncated, so mod(1, 0.1) is 0 like the division
+// suggests; quotients beyond the 32-bit range take the exact remainder.
 double modulo(double a, double b) {
     if (b == 0) return a;  // the quotient is not finite; a is what stays
-    return std::fmod(a, b) + 0.0;
+    double q = std::trunc(a / b);
+    if (std::fabs(q) >= 2147483648.0) return std::fmod(a, b) + 0.0;
+    return a - q * b + 0.0;
 }
 
 double sign(double x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }

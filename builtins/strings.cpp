@@ -382,5 +382,8 @@ void changestring(command *cmd) {
     if (first < 1) first = 1;
     if (last > len) last = len;
     long long t_len = static_cast<long long>(t->len);
-    for (long long i = first; i <= last && i - origin < t_len; i++) target->text[i - 1] = t->text[i - origin];
+    if (last - origin >= t_len) last = origin + t_len - 1;
+    // t may be the target's own text (mid$(a$, 2) = a$): copy as by a copy.
+    if (first <= last)
+        std::memmove(target->text + first - 1, t->text + (first - origin), static_cast<size_t>(last - first + 1));
 }

@@ -4,6 +4,7 @@
 #include "core.h"
 #include "frontend/libraries.h"
 #include "handlers.h"
+#include "runtime/fast_paths.h"
 #include "runtime/symbol.h"
 
 #include <cctype>
@@ -267,15 +268,15 @@ symbol *array_of(command *cmd) {
 long pop_offset(array *a, int count) {
     long offset = 0, multiplier = 1;
     for (int k = 0; k < count; k++) {
-        double x = pop(stNUMBER)->value;
+        double x = pop_num();
         int extent = a->extents[k];
-        double n = std::trunc(x);
-        if (!(n >= 0 && n < extent)) {
+        // Truncated toward zero, x lies in 0 .. extent-1 (NaN fails too).
+        if (!(x > -1.0 && x < extent)) {
             std::snprintf(string, STRING_SIZE, "index %d (=%d) out of range", count - k, truncate_to_int(x));
             error(ERROR, string);
             return -1;
         }
-        offset += multiplier * long(n);
+        offset += multiplier * long(x);
         multiplier *= extent;
     }
     return offset;
@@ -323,14 +324,18 @@ void doarray(command *cmd) {
     }
 
     stackslot *value = nullptr;
-    if (write) value = pop(mode == 1 ? stNUMBER : stSTRING);
+    double number = 0;
+    if (mode == 1)
+        number = pop_num();
+    else if (write)
+        value = pop(stSTRING);
     long offset = pop_offset(a, count);
     if (offset < 0) return;
-    pop(stFREE);
+    pop_free();
 
     switch (mode) {
-    case 0: push_number(number_elements(a)[offset]); break;
-    case 1: number_elements(a)[offset] = value->value; break;
+    case 0: push_operand(number_elements(a)[offset]); break;
+    case 1: number_elements(a)[offset] = number; break;
     case 2: push_string(qs_ref(string_elements(a)[offset])); break;
     case 3: {
         // The popped text passes to the element; the old one goes after, so

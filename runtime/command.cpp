@@ -4,6 +4,7 @@
 #include "core.h"
 #include "driver/bound.h"
 #include "driver/driver.h"
+#include "gui/bridge/QorModule.h"
 #include "handlers.h"
 #include "runtime/symbol.h"
 
@@ -39,13 +40,6 @@ constexpr bool numbered_in_order() {
 }
 static_assert(numbered_in_order(), "commands.def numbers its kinds 0, 1, 2, ...");
 
-// Handler names of the kinds, for messages about GUI statements.
-const char *const handler_names[] = {
-#define KIND(number, name, display) #name,
-#include "commands.def"
-#undef KIND
-};
-
 // Commands are never freed, so they come from blocks handed out in order.
 command *new_command() {
     static command *block = nullptr;
@@ -68,12 +62,6 @@ const char *display_name(int kind) { return kind >= 0 && kind < 268 ? explanatio
 void not_implemented(command *c) {
     std::snprintf(string, STRING_SIZE, "Command %s (%d, right before '%s') not implemented",
                   display_name(c->type), c->type, display_name(c->type + 1));
-    error(ERROR, string);
-}
-
-// GUI statements need the GUI side, which this interpreter is built without.
-void gui_not_available(command *c) {
-    std::snprintf(string, STRING_SIZE, "GUI statement '%s' is not available yet", handler_names[c->type]);
     error(ERROR, string);
 }
 
@@ -298,10 +286,12 @@ void run_it(QorInterface *app) {
             case cmd::DOCU:
             case cmd::DATA: break;  // markers that other handlers search for
             default:
-                if (c->type > cmd::CLOSEWIN && c->type < cmd::END_OF_TABLE)
-                    gui_not_available(c);
-                else
-                    not_implemented(c);
+                // The GUI kinds after CLOSEWIN go to the GUI side as one range.
+                if (c->type > cmd::CLOSEWIN && c->type < cmd::END_OF_TABLE) {
+                    gui_statement(c, app);
+                    break;
+                }
+                not_implemented(c);
                 advance = false;
                 break;
             }

@@ -41,6 +41,14 @@ inline void push_num(double value) {
     push_number(value);
 }
 
+// Pops the free entry that starts an argument list.
+inline void pop_free() {
+    if (stackhead != stackroot && stackhead->next->type == stFREE)
+        stackhead = stackhead->next;
+    else
+        pop(stFREE);
+}
+
 // The number on top of the stack, to be changed in place; NULL when the top
 // is not a number (the caller then takes the slow way, which reports).
 inline stackslot *top_num() {
@@ -107,6 +115,7 @@ inline void push_operand(double right) {
         case cmd::GE: truth = left >= right; goto compared;
         case cmd::EQ: truth = left == right; goto compared;
         case cmd::NE: truth = !(left == right); goto compared;
+        case cmd::POPDBLSYM: goto stored;
         default: push_num(right); return;
         }
         current = op;
@@ -116,6 +125,13 @@ inline void push_operand(double right) {
         current = op;
         stackhead = top;
         if (!decided(truth)) push_num(truth ? 1.0 : 0.0);
+        return;
+    }
+stored:
+    // A plain assignment: the number goes to the variable at once.
+    if (op->type == cmd::POPDBLSYM && op->symbol_cache && infolevel < DEBUG) {
+        *static_cast<double *>(op->symbol_cache) = right;
+        current = op;
         return;
     }
     push_num(right);

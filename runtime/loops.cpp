@@ -264,6 +264,36 @@ void forcheck(command *) {
     start->value = inside ? 1 : 0;
 }
 
+namespace {
+// The step of a FOR loop as the commands after its increment label do it:
+// PUSHDBLSYM v, FORINCREMENT, POPDBLSYM v, PUSHDBLSYM v, FORCHECK, DECIDE,
+// with a, b, c on the stack. Done here at once when all of them are in
+// place and v is resolved; false (nothing done) otherwise.
+bool step_loop(command *label) {
+    command *load = label->next;
+    command *increment = load->next;
+    command *store = increment->next;
+    command *reload = store->next;
+    command *check = reload->next;
+    command *decide = check->next;
+    double *variable = cached_number(load, cmd::PUSHDBLSYM);
+    if (!variable || increment->type != cmd::FORINCREMENT || cached_number(store, cmd::POPDBLSYM) != variable ||
+        cached_number(reload, cmd::PUSHDBLSYM) != variable || check->type != cmd::FORCHECK ||
+        decide->type != cmd::DECIDE || decide->next == cmdhead)
+        return false;
+    stackslot *c = top_num();
+    if (!c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
+    stackslot *b = c->next, *a = b->next;
+    double step = c->value, to = b->value, from = a->value;
+    double v = *variable + step;
+    *variable = v;
+    bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    stackhead = a;
+    current = inside ? decide->next : decide;
+    return true;
+}
+}  // namespace
+
 void skiponce(command *cmd) {
     int skip = cmd->operand;
     cmd->operand = 0;
@@ -272,9 +302,10 @@ void skiponce(command *cmd) {
         return;
     }
     // Not skipping: the next command is the GOTO to the increment; once
-    // resolved, take it from here.
+    // resolved, take it (and the step after it) from here.
     command *next = current->next;
-    if (next->type == cmd::QGOTO && infolevel < DEBUG) current = next->jump_cache;
+    if (next->type != cmd::QGOTO || infolevel >= DEBUG) return;
+    if (!step_loop(next->jump_cache)) current = next->jump_cache;
 }
 
 void resetskiponce(command *cmd) {

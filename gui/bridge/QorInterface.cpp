@@ -1,12 +1,18 @@
-// The application object without a GUI: starts the interpreter thread, waits
-// for it on the main thread, and ends it with the program's exit code. The
-// bridge functions the interpreter calls are at the end.
+// The application object's own part, linked into the interpreter (no Qt):
+// starting the interpreter thread, the main thread's wait for either the end
+// of the program or the start of the GUI, shutdown with the exit code, the
+// two-line GUI error reports, the file handed over by the desktop, and the
+// bridge functions the driver calls.
 #include "gui/bridge/QorInterface.h"
 
 #include "driver/driver.h"
+#include "gui/bridge/QorModule.h"
+#include "io/terminal.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -23,8 +29,8 @@ void program_signals(sigset_t *set) {
     sigaddset(set, SIGHUP);
     sigaddset(set, SIGINT);
     sigaddset(set, SIGQUIT);
-    sigaddset(set, SIGABRT);
     sigaddset(set, SIGTERM);
+    sigaddset(set, SIGABRT);
 }
 
 void *start_interpreter(void *list) {
@@ -32,6 +38,17 @@ void *start_interpreter(void *list) {
     program_signals(&set);
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     return interpreter(list);
+}
+
+// The full path of an existing file named by a program argument, or "".
+std::string existing_file(const char *word) {
+    struct stat st;
+    if (!word || !*word || stat(word, &st) != 0) return "";
+    char *full = realpath(word, nullptr);
+    if (!full) return "";
+    std::string path = full;
+    std::free(full);
+    return path;
 }
 
 }  // namespace
@@ -75,9 +92,39 @@ QorInterface::QorInterface(int argc, char **argv, const char *sig) {
 QorInterface::~QorInterface() { std::free(mainFileName); }
 
 void QorInterface::Run() {
-    // The GUI build serves its event loop here while the program runs.
+    std::unique_lock<std::mutex> lock(stateMutex);
+    stateChanged.wait(lock, [this] { return interpreterEnded || guiRequested; });
+    bool serve = guiRequested && !interpreterEnded;
+    const QorGuiModule *module = guiModule;
+    lock.unlock();
+    // The event loop returns once the interpreter has shut the GUI down.
+    if (serve) module->run(this);
     if (threadStarted) pthread_join(interpreterThread, nullptr);
     threadStarted = false;
+}
+
+void QorInterface::StartGui(const QorGuiModule *module) {
+    std::unique_lock<std::mutex> lock(stateMutex);
+    if (guiRunning) return;
+    guiModule = module;
+    guiRequested = true;
+    stateChanged.notify_all();
+    stateChanged.wait(lock, [this] { return guiRunning; });
+}
+
+void QorInterface::GuiStarted() {
+    std::lock_guard<std::mutex> lock(stateMutex);
+    guiRunning = true;
+    stateChanged.notify_all();
+}
+
+bool QorInterface::GuiRunning() {
+    std::lock_guard<std::mutex> lock(stateMutex);
+    return guiRunning;
+}
+
+bool QorInterface::OnInterpreterThread() const {
+    return threadStarted && pthread_equal(pthread_self(), interpreterThread);
 }
 
 void QorInterface::SetMainFileName(const char *name) {
@@ -102,9 +149,68 @@ void QorInterface::KillThread(int code) {
 }
 
 void QorInterface::ExitRequested() {
-    // No windows to close in this build; end the calling thread.
-    if (threadStarted && pthread_equal(pthread_self(), interpreterThread)) pthread_exit(nullptr);
-    std::exit(errorCode);
+    if (!OnInterpreterThread()) {
+        // Not the interpreter (a report before it runs): leave at once.
+        std::fflush(nullptr);
+        _exit(errorCode);
+    }
+    const QorGuiModule *module = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        if (guiRunning) module = guiModule;
+    }
+    // Closes every window and ends the event loop; the main thread then
+    // returns from Run with the exit code.
+    if (module) module->shutdown(this);
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        interpreterEnded = true;
+        stateChanged.notify_all();
+    }
+    pthread_exit(nullptr);
+}
+
+// ------------------------------------------------------------ GUI errors
+
+void QorInterface::ReportGuiError(const char *text) {
+    std::fflush(stdout);  // what the program printed comes first
+    char out[2400];
+    int n = std::snprintf(out, sizeof out, "---Error in %.500s, line %d: %.1500s\n", currentFile, currentLine, text);
+    if (n < 0 || size_t(n) >= sizeof out) n = int(std::strlen(out));
+    std::fwrite(out, 1, size_t(n), stderr);
+    std::fputs("---Error: Program stopped due to an error \n", stderr);
+    if (OnInterpreterThread()) {
+        if (curinized) end_curses();
+        KillThread(-1);
+    }
+    operationFailed = true;
+}
+
+void QorInterface::Error(const char *id, const char *type) {
+    char text[1200];
+    std::snprintf(text, sizeof text, "\"%.900s\" is not of type %.200s", id ? id : "", type ? type : "");
+    ReportGuiError(text);
+}
+
+void QorInterface::ErrorGen(const char *message) { ReportGuiError(message ? message : ""); }
+
+// ------------------------------------------------- files handed over
+
+std::string QorInterface::RefsReceived() {
+    std::lock_guard<std::mutex> lock(refsMutex);
+    // The desktop's open-with hands files over as words after the program:
+    // the first word that names an existing file counts.
+    if (!refsFromArguments) {
+        refsFromArguments = true;
+        for (int i = 0; i < qorargc && refsRec.empty(); i++) refsRec = existing_file(qorargv[i]);
+    }
+    return refsRec;
+}
+
+void QorInterface::SetRefsReceived(const char *path) {
+    std::lock_guard<std::mutex> lock(refsMutex);
+    refsFromArguments = true;
+    refsRec = path ? path : "";
 }
 
 // ------------------------------------------------------------- the bridge
@@ -125,4 +231,8 @@ void qi_exit(int code, QorInterface *app) {
     if (app) app->KillThread(code);
     std::fflush(nullptr);
     _exit(code);
+}
+
+int qi_MessageSend(const char *signature, const char *text, QorInterface *app) {
+    return app ? app->MessageSend(signature, text) : 4;
 }

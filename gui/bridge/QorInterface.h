@@ -1,12 +1,27 @@
-// The application object: owns the process's main thread, starts the
-// interpreter thread "QorInterpreter" and waits for it, keeps the exit code,
-// the executable's directory and the names GUI messages show. This build has
-// no GUI; the GUI side turns Run() into its event loop when a program opens
-// windows. The qi_ functions are the bridge the interpreter calls.
+// The application object. The interpreter itself keeps here what every run
+// needs: the interpreter thread "QorInterpreter" and the main thread that
+// waits for it, the exit code, the executable's directory, the names GUI
+// error messages show, the file handed over by the desktop and the
+// localisation switch. The GUI (windows, views, the registry, the message
+// queue) is the module libqorgui.so, loaded on the first GUI statement: then
+// the main thread runs the Qt event loop, and the GUI methods of this class,
+// defined in the module, run there. Text programs never load it.
+// The qi_ functions at the end are the bridge the interpreter calls.
 #pragma once
 
 #include <pthread.h>
 #include <sys/types.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+struct command;
+struct stackslot;
+struct QorGuiModule;  // gui/bridge/QorModule.h
+struct QorGuiState;   // the module's own part of the application object
+class QorList;
 
 class QorInterface {
 public:
@@ -15,7 +30,8 @@ public:
     QorInterface(const QorInterface &) = delete;
     QorInterface &operator=(const QorInterface &) = delete;
 
-    // Main thread: runs until the interpreter thread has ended.
+    // Main thread: serves the GUI's event loop once the program has started
+    // the GUI, and returns when the interpreter thread has ended.
     void Run();
 
     const char *GetApplicationDirectory() const { return appDirectory; }
@@ -26,10 +42,78 @@ public:
     const char *CurrentFile() const { return currentFile; }
     int CurrentLine() const { return currentLine; }
 
-    // Records the exit code and ends the interpreter thread (never returns
-    // when called from it).
+    // Records the exit code, closes the GUI and ends the interpreter thread
+    // (never returns when called from it).
     [[noreturn]] void KillThread(int code);
     [[noreturn]] void ExitRequested();
+
+    // GUI errors: the two-line report, then the program stops with status
+    // -1. On the interpreter thread they do not return. On the GUI thread
+    // they mark the running operation as failed and return; the operation
+    // returns at once and the bridge ends the program when the call is back.
+    void Error(const char *id, const char *type);
+    void ErrorGen(const char *message);
+    bool OperationFailed() const { return operationFailed.load(); }
+    bool OnInterpreterThread() const;
+
+    // Localisation (gui/bridge/QorLocale.cpp): loads a language file.
+    void SetLocalize(const char *file);
+
+    // Strings for another running program (gui/bridge/QorMessenger.cpp):
+    // 0 sent, 1 not running, 2 would block, 3 timed out, 4 other failure.
+    int MessageSend(const char *signature, const char *text);
+
+    // The file most recently handed to the application ("" when none).
+    std::string RefsReceived();
+    void SetRefsReceived(const char *path);
+
+    // Start of the GUI. The interpreter thread asks the main thread to run
+    // the module's event loop and waits until the application exists; the
+    // module reports that with GuiStarted from the main thread.
+    void StartGui(const QorGuiModule *module);
+    void GuiStarted();
+    bool GuiRunning();
+
+    // ------------------------------------------------------------------
+    // GUI operations, defined in the module and run on the GUI thread
+    // (rectangles are x1, y1, x2, y2 as the program wrote them).
+
+    // Windows.
+    void OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title);
+    int CloseWindow(const char *id);
+    void WindowSet(const char *option, const char *value, const char *id);
+    void WindowSet(const char *option, const char *id);
+    void WindowSet(const char *option, double x, double y, const char *id);
+    void WindowSet(const char *option, int r, int g, int b, const char *id);
+    int WindowGet(const char *id, const char *option);
+
+    // Views and layout.
+    void View(double x1, double y1, double x2, double y2, const char *id, const char *parentId);
+    void BoxView(double x1, double y1, double x2, double y2, const char *id, const char *label, int borderType,
+                 const char *parentId);
+    void SetLayout(const char *layout, const char *id);
+    int ViewGet(const char *id, const char *option);
+    void WindowClear(const char *id);
+    void DropZone(const char *id);
+
+    // Messages, mouse and keyboard. GetMessageString runs on the
+    // interpreter thread (the buffers have their own lock); the others on
+    // the GUI thread. The bridge sleeps the polling pause before each.
+    std::string GetMessageString();
+    void ShortCut(const char *view, const char *spec, const char *text);
+    std::string KeyboardMessages(const char *view);
+    std::string GetMouseMessages(const char *view);
+    int IsMouseIn(const char *view);
+    std::string GetMouseIn();
+    void MouseSet(const char *option);
+
+    // Buttons and simple controls.
+    void CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                      const char *view);
+
+    // The module's part: Qt application, message buffers, registry.
+    QorGuiState *gui = nullptr;
+    QorList *viewList = nullptr;
 
 private:
     pthread_t interpreterThread{};
@@ -42,7 +126,34 @@ private:
     const char *currentFile = "";
     int currentLine = -1;
     void *threadArguments[3] = {};
+    std::atomic<bool> operationFailed{false};
+
+    // Main thread and interpreter thread agree here on the GUI's start and
+    // the interpreter's end.
+    std::mutex stateMutex;
+    std::condition_variable stateChanged;
+    const QorGuiModule *guiModule = nullptr;
+    bool guiRequested = false;
+    bool guiRunning = false;
+    bool interpreterEnded = false;
+
+    std::mutex refsMutex;
+    std::string refsRec;
+    bool refsFromArguments = false;
+
+    void ReportGuiError(const char *text);
 };
+
+// The language switch and the translation of user-visible labels: with
+// localisation on, the loaded translation of text (text itself when there is
+// none); otherwise text unchanged.
+extern bool localize;
+const char *_L(const char *text);
+
+// The name under which a program with this signature listens for strings
+// from other programs, in the user's runtime directory (created for the user
+// alone when missing). False when no safe directory can be had.
+bool qor_socket_path(const char *signature, std::string &path);
 
 // ------------------------------------------------------------- the bridge
 
@@ -51,3 +162,7 @@ void qi_SetMainFileName(const char *name, QorInterface *app);
 void qi_SetCurrentLineNumber(int line, const char *library, QorInterface *app);
 int qi_GetErrorCode(QorInterface *app);
 [[noreturn]] void qi_exit(int code, QorInterface *app);
+void qi_SetLocalize(QorInterface *app);
+void qi_SetLocalize2(const char *file, QorInterface *app);
+std::string qi_Translate(const char *text, QorInterface *app);
+int qi_MessageSend(const char *signature, const char *text, QorInterface *app);
