@@ -42,6 +42,13 @@ bool valid_printf_format(const char *format) {
         seen[f - flags] = true;
         p++;
     }
+    // A repeated blank or sign ends the flags but may still open the width
+    // (as scanf's %u reads it); printf takes it as a flag again. Other white
+    // space would be no flag to printf, so it stays invalid.
+    const char *w = p;
+    while (*w == ' ') w++;
+    if (*w == '+' || *w == '-') w++;
+    if (is_digit(*w)) p = w;
     bool width = false, precision = false, point = false;
     if (!read_number(p, width)) return false;
     if (*p == '.') {

@@ -32,6 +32,7 @@ double truncated(double x) { return std::trunc(x) + 0.0; }
 double modulo(double a, double b) {
     if (b == 0) return a;  // the quotient is not finite; a is what stays
     double q = std::trunc(a / b);
+    if (q == 0) return a + 0.0;  // also for an infinite b, where q * b is no number
     if (std::fabs(q) >= 2147483648.0) return std::fmod(a, b) + 0.0;
     return a - q * b + 0.0;
 }

@@ -110,26 +110,46 @@ void error_with_line(int level, const char *message, int line) {
 
 // ------------------------------------------------------------------ dumps
 
+namespace {
+
+// A deep call chain is listed by its innermost and outermost calls; the
+// ones between are counted in one line.
+constexpr int DUMPED_AT_EACH_END = 10;
+
+bool listed_call(const stackslot *s) {
+    return s->type == stRETADDCALL && s->caller &&
+           (s->caller->type == cmd::CALL || s->caller->type == cmd::QCALL);
+}
+
+void dump_call(const command *call) {
+    const char *name = static_cast<const char *>(call->payload);
+    if (!name) name = call->name ? call->name : "";
+    const char *dot = std::strchr(name, '.');
+    std::snprintf(string, STRING_SIZE, "sub %.300s() called in %.500s,%d", dot ? dot + 1 : name,
+                  file_of(call->source), call->line);
+    error(DUMP, string);
+}
+
+}  // namespace
+
 void dump_sub(int flag) {
-    bool any = false;
     if (!stackhead) return;
+    int total = 0;
+    for (stackslot *s = stackhead->next; s && s != stackroot; s = s->next)
+        if (listed_call(s)) total++;
+    if (flag == 0) error(DUMP, "Executing in:");
+    int index = 0;
     for (stackslot *s = stackhead->next; s && s != stackroot; s = s->next) {
-        if (s->type != stRETADDCALL || !s->caller) continue;
-        command *call = s->caller;
-        if (call->type != cmd::CALL && call->type != cmd::QCALL) continue;
-        if (!any && flag == 0) error(DUMP, "Executing in:");
-        any = true;
-        const char *name = static_cast<const char *>(call->payload);
-        if (!name) name = call->name ? call->name : "";
-        const char *dot = std::strchr(name, '.');
-        std::snprintf(string, STRING_SIZE, "sub %.300s() called in %.500s,%d", dot ? dot + 1 : name,
-                      file_of(call->source), call->line);
-        error(DUMP, string);
+        if (!listed_call(s)) continue;
+        if (index < DUMPED_AT_EACH_END || index >= total - DUMPED_AT_EACH_END) {
+            dump_call(s->caller);
+        } else if (index == DUMPED_AT_EACH_END) {
+            std::snprintf(string, STRING_SIZE, "... %d more calls ...", total - 2 * DUMPED_AT_EACH_END);
+            error(DUMP, string);
+        }
+        index++;
     }
-    if (flag == 0) {
-        if (!any) error(DUMP, "Executing in:");
-        error(DUMP, "main program");
-    }
+    if (flag == 0) error(DUMP, "main program");
 }
 
 void dump_sym() {

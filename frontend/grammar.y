@@ -366,16 +366,20 @@ input_statement: tINPUT { tileol = 0; } input_body
     | tLINE tINPUT { tileol = 1; } input_body
     ;
 
-input_body: '#' tSYMBOL { create_stream_variable($2, 1); } input_targets { create_input_end(); }
-    | '#' tDIGITS { create_stream_digits($2, 1); } input_targets { create_input_end(); }
-    | '#' '(' expression ')' { create_stream_expression(1); } input_targets { create_input_end(); }
+input_body: '#' tSYMBOL { create_stream_variable($2, 1); } optional_comma input_targets { create_input_end(); }
+    | '#' tDIGITS { create_stream_digits($2, 1); } optional_comma input_targets { create_input_end(); }
+    | '#' '(' expression ')' { create_stream_expression(1); } optional_comma input_targets { create_input_end(); }
     | at_part { emit(cmd::MOVE); create_terminal_stream(1); } prompt input_targets { create_input_end(); }
     | { create_terminal_stream(1); } prompt input_targets { create_input_end(); }
     ;
 
 prompt: %empty { create_prompt(nullptr, 0); }
-    | tSTRING { create_prompt($1, 1); }
+    | tSTRING { create_prompt($1, 1); } prompt_separator
     ;
+
+/* As other dialects write them: input #1, a  and  input "Name: ", a$ */
+optional_comma: %empty | ',' ;
+prompt_separator: %empty | ',' | ';' ;
 
 input_targets: input_target
     | input_targets ',' { emit(cmd::CHKPROMPT); } input_target

@@ -265,30 +265,46 @@ void forcheck(command *) {
 }
 
 namespace {
-// The step of a FOR loop as the commands after its increment label do it:
-// PUSHDBLSYM v, FORINCREMENT, POPDBLSYM v, PUSHDBLSYM v, FORCHECK, DECIDE,
-// with a, b, c on the stack. Done here at once when all of them are in
-// place and v is resolved; false (nothing done) otherwise.
-bool step_loop(command *label) {
-    command *load = label->next;
+// The commands after the increment label of a FOR loop: PUSHDBLSYM v,
+// FORINCREMENT, POPDBLSYM v, PUSHDBLSYM v, FORCHECK, DECIDE. Returns the
+// DECIDE when they are all there, else NULL.
+command *loop_step_shape(command *load) {
     command *increment = load->next;
     command *store = increment->next;
     command *reload = store->next;
     command *check = reload->next;
     command *decide = check->next;
-    double *variable = cached_number(load, cmd::PUSHDBLSYM);
-    if (!variable || increment->type != cmd::FORINCREMENT || cached_number(store, cmd::POPDBLSYM) != variable ||
-        cached_number(reload, cmd::PUSHDBLSYM) != variable || check->type != cmd::FORCHECK ||
-        decide->type != cmd::DECIDE || decide->next == cmdhead)
-        return false;
+    bool shape = load->type == cmd::PUSHDBLSYM && increment->type == cmd::FORINCREMENT &&
+                 store->type == cmd::POPDBLSYM && reload->type == cmd::PUSHDBLSYM && check->type == cmd::FORCHECK &&
+                 decide->type == cmd::DECIDE && decide->next != cmdhead;
+    return shape ? decide : nullptr;
+}
+
+// The step of a FOR loop, done at once instead of by the commands after
+// the increment label, with a, b, c on the stack. The SKIPONCE keeps the
+// first of those commands in its jump_cache and their DECIDE in its
+// symbol_cache (it has no name, so no CLEARREFS touches them). The step
+// needs v resolved by the first of them: the three commands name the same
+// variable, and a resolved cache always belongs to the call that runs.
+// False (nothing done) when any of this is not so.
+bool step_loop(command *skip, command *label) {
+    command *load = skip->jump_cache;
+    if (!load) {
+        if (!loop_step_shape(label->next)) return false;
+        load = label->next;
+        skip->jump_cache = load;
+        skip->symbol_cache = loop_step_shape(load);
+    }
+    auto *variable = static_cast<double *>(load->symbol_cache);
     stackslot *c = top_num();
-    if (!c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
+    if (!variable || !c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
     stackslot *b = c->next, *a = b->next;
     double step = c->value, to = b->value, from = a->value;
     double v = *variable + step;
     *variable = v;
     bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
     stackhead = a;
+    auto *decide = static_cast<command *>(skip->symbol_cache);
     current = inside ? decide->next : decide;
     return true;
 }
@@ -305,7 +321,7 @@ void skiponce(command *cmd) {
     // resolved, take it (and the step after it) from here.
     command *next = current->next;
     if (next->type != cmd::QGOTO || infolevel >= DEBUG) return;
-    if (!step_loop(next->jump_cache)) current = next->jump_cache;
+    if (!step_loop(cmd, next->jump_cache)) current = next->jump_cache;
 }
 
 void resetskiponce(command *cmd) {

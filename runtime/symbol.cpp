@@ -77,11 +77,31 @@ inline bool same_name(const char *a, const char *b) {
 }
 
 symbol *search_list(symlist *list, const char *name, int kind, int *compared) {
+    // Most lookups come with the symbol's own name text (see adopt_name):
+    // a pass over the pointers alone finds those. The count is what the
+    // pass over the texts would have counted.
+    int position = 0;
+    for (symbol *s = list->first; s; s = s->next) {
+        position++;
+        if (s->name == name && s->type == kind) {
+            *compared += position;
+            return s;
+        }
+    }
     for (symbol *s = list->first; s; s = s->next) {
         ++*compared;
         if (s->type == kind && same_name(s->name, name)) return s;
     }
     return nullptr;
+}
+
+// The executing command, looking up its own name, takes over the found
+// symbol's text when that lives as long as the command (a global's, or one
+// a command lent), so that its next lookup (after every CLEARREFS in a SUB)
+// matches on the pointer. The text is the same; the old copy stays unused.
+void adopt_name(const char *name, symbol *found, bool global) {
+    if (current && current->name == name && found->name != name && (global || !found->spare))
+        current->name = found->name;
 }
 
 symbol *search_global(const char *name, int kind, int *compared) {
@@ -123,13 +143,16 @@ symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
     if (mode == smFIND_CALLER && symhead->below) first = symhead->below;
 
     lists++;
-    found = first == symroot ? search_global(name, kind, &compared) : search_list(first, name, kind, &compared);
+    bool global = first == symroot;
+    found = global ? search_global(name, kind, &compared) : search_list(first, name, kind, &compared);
     if (!found && first != symroot && mode != smLOCAL && mode != smFIND_INNERMOST) {
         lists++;
+        global = true;
         found = search_global(name, kind, &compared);
     }
     if (found) {
         report_found(found, compared, lists);
+        adopt_name(name, found, global);
         return found->link ? found->link : found;
     }
     if (mode == smLOCAL) {

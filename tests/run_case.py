@@ -60,12 +60,19 @@ def main():
             argv = [qor] + [w.replace("{prog}", stem + ".qor") for w in words]
         else:
             argv = [qor, stem + ".qor"]
+        # A session of its own, so that a hanging case is ended together with
+        # every interpreter a .sh script started.
+        proc = subprocess.Popen(argv, cwd=work, env=env, stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                start_new_session=True)
         try:
-            run = subprocess.run(argv, cwd=work, env=env, input=read(case + ".in"),
-                                 capture_output=True, timeout=60)
+            stdout, stderr = proc.communicate(read(case + ".in"), timeout=60)
         except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, 9)
+            proc.communicate()
             print(f"FAIL {case}: timed out")
             return 1
+        run = subprocess.CompletedProcess(argv, proc.returncode, stdout, stderr)
         status = run.returncode if run.returncode >= 0 else 128 - run.returncode
         want_status = int(read(case + ".status", b"0").strip() or b"0")
         failed = False

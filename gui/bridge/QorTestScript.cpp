@@ -100,12 +100,13 @@ bool QorTestScript::Done() {
     qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (waiting == PAUSE) return now >= pauseUntil;
     if (now - waitStarted > WAIT_LIMIT_MS)
-        Fail(a, waiting == WIDGET ? "timed out waiting for '" + a.words.value(1) + "'"
-                                  : QString("timed out waiting for the program to read its messages"));
+        Fail(a, waiting == SYNC ? QString("timed out waiting for the program to read its messages")
+                                : "timed out waiting for '" + a.words.value(1) + "'");
     if (waiting == WIDGET) {
         QWidget *widget = find_anywhere(a.words.value(1));
         return widget && widget->isVisible();
     }
+    if (waiting == PATH) return QFile::exists(a.words.value(1));
     QorMessageHub &hub = app->gui->hub;
     if (hub.Pending()) return false;
     if (pollsWhenEmpty < 0) pollsWhenEmpty = hub.Polls();
@@ -157,6 +158,10 @@ void QorTestScript::Perform(const action &a) {
     if (what == "wait") {
         need(1);
         waiting = WIDGET;
+        waitStarted = QDateTime::currentMSecsSinceEpoch();
+    } else if (what == "waitfile") {
+        need(1);
+        waiting = PATH;
         waitStarted = QDateTime::currentMSecsSinceEpoch();
     } else if (what == "sync") {
         StartSync();

@@ -27,7 +27,7 @@ private:
     size_t next = 0;
     QTimer timer;
     // What the current action waits for.
-    enum { NOTHING, WIDGET, SYNC, PAUSE } waiting = NOTHING;
+    enum { NOTHING, WIDGET, PATH, SYNC, PAUSE } waiting = NOTHING;
     qint64 waitStarted = 0;
     qint64 pauseUntil = 0;
     long pollsWhenEmpty = -1;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 // ------------------------------------------------------------ mouse state
@@ -338,8 +339,8 @@ int QorInterface::ViewGet(const char *id, const char *option) {
     switch (which) {
     case 0: return frame.x();
     case 1: return frame.y();
-    case 2: return frame.width() - 1;
-    case 3: return frame.height() - 1;
+    case 2: return std::max(frame.width() - 1, 0);
+    case 3: return std::max(frame.height() - 1, 0);
     default: return found->hasFocus() ? 1 : 0;
     }
 }

@@ -128,6 +128,10 @@ QorWindow *window_of(QorView *view) { return static_cast<QorWindow *>(view->wind
 
 int colour_part(int value) { return std::clamp(value, 0, 255); }
 
+// The platform reports a window's new geometry as an event of its own; the
+// next statement already sees the window, and the views in it, in place.
+void settle() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 }  // namespace
 
 void QorInterface::OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title) {
@@ -135,6 +139,7 @@ void QorInterface::OpenWindow(double x1, double y1, double x2, double y2, const 
     viewList->AddView(id, window->topView, 1);
     window->show();
     window->layout = -1;
+    settle();
 }
 
 int QorInterface::CloseWindow(const char *id) {
@@ -256,7 +261,9 @@ void QorInterface::WindowSet(const char *option, double x, double y, const char 
         window->ApplySizeLimits();
     } else {
         ErrorGen("Unknown option");
+        return;
     }
+    settle();
 }
 
 void QorInterface::WindowSet(const char *option, int r, int g, int b, const char *id) {
@@ -295,8 +302,8 @@ int QorInterface::WindowGet(const char *id, const char *option) {
     case 3: return window->minHeight;
     case 4: return window->maxWidth;
     case 5: return window->maxHeight;
-    case 6: return frame.width() - 1;
-    case 7: return frame.height() - 1;
+    case 6: return std::max(frame.width() - 1, 0);
+    case 7: return std::max(frame.height() - 1, 0);
     default: return -1;
     }
 }

@@ -1,5 +1,7 @@
 # Recursion far beyond any sensible depth ends with a clear error and
 # status 1 instead of exhausting the interpreter; shallower recursion works.
+# The dump of active calls after the error lists the innermost and the
+# outermost calls and counts the ones between.
 cat > deep.qor <<'QOR'
 sub down(n)
   if n = 0 return 0
@@ -14,3 +16,7 @@ QOR
 echo "status $?"
 cat out.txt
 head -n 1 err.txt
+echo "$(wc -l < err.txt) lines of messages"
+grep -c '^---Dump: sub down() called in deep.qor,3$' err.txt
+grep -c '^---Dump: sub down() called in deep.qor,7$' err.txt
+grep -v 'called in' err.txt | tail -n 2
