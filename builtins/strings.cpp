@@ -323,8 +323,7 @@ void tokenalt(command *cmd) {
     const char *delimiters = with_delimiters ? pop(stSTRING)->str->text : DEFAULT_DELIMITERS;
     delimiter_set delim(delimiters);
     stackslot *ref = pop(stSTRING);
-    qstring *text = ref->str;
-    ref->str = nullptr;  // the text stays the variable's
+    qstring *text = ref->str;  // the variable's own text, changed in place
 
     size_t start = 0, len = text->len;
     if (!split_mode)
@@ -364,8 +363,7 @@ void changestring(command *cmd) {
     if (code != fn::LEFT_S && code != fn::RIGHT_S) p = clamp_int(pop(stNUMBER)->value);
     if (code == fn::LEFT_S || code == fn::RIGHT_S) n = clamp_int(pop(stNUMBER)->value);
     stackslot *ref = pop(stSTRING);
-    qstring *target = ref->str;
-    ref->str = nullptr;  // changed in place: the text stays the variable's
+    qstring *target = ref->str;  // the variable's own text, changed in place
     long long len = static_cast<long long>(target->len);
     if (len == 0) return;
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <strings.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -126,13 +127,14 @@ void poke_infolevel(const char *value) {
     }
 }
 
+// Compares without lowered(): its buffer still holds the poke's key.
 bool poke_dump(const char *value) {
-    const char *what = lowered(value);
-    if (is(what, "symbols")) {
+    auto is_word = [value](const char *name) { return strcasecmp(value, name) == 0; };
+    if (is_word("symbols")) {
         dump_sym();
         return true;
     }
-    if (is(what, "sub") || is(what, "subs") || is(what, "subroutine") || is(what, "subroutines")) {
+    if (is_word("sub") || is_word("subs") || is_word("subroutine") || is_word("subroutines")) {
         dump_sub(0);
         return true;
     }

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -154,17 +155,32 @@ int pop_bounds(int count, int *bounds) {
             error(ERROR, string);
             return 0;
         }
-        if (n == INT_MAX) n = INT_MAX - 1;
+        if (n == INT_MAX) n = INT_MAX - 1;  // too large: the size check refuses it
         bounds[k] = n + 1;
     }
     return 1;
 }
 
-// 1 when the element count of these bounds fits in memory at all.
+// Half the machine's memory: an array larger than that could only thrash
+// or get the process killed, so DIM refuses it with a message.
+double array_memory_limit() {
+    static double limit = 0;
+    if (limit == 0) {
+        long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+        limit = pages > 0 && page_size > 0 ? double(pages) * double(page_size) / 2 : double(LONG_MAX / 2);
+    }
+    return limit;
+}
+
+// 1 when the elements of these bounds fit in memory. A bound of INT_MAX
+// stands for a subscript too large for any array.
 bool reasonable_size(const int *bounds, int count, size_t element_size) {
     double total = double(element_size);
-    for (int k = 0; k < count; k++) total *= bounds[k];
-    return total < double(LONG_MAX / 2);
+    for (int k = 0; k < count; k++) {
+        if (bounds[k] == INT_MAX) return false;
+        total *= bounds[k];
+    }
+    return total <= array_memory_limit();
 }
 
 // A new array with the given bounds, holding the old array's elements at
@@ -351,7 +367,7 @@ void doarray(command *cmd) {
         *place = qs_unique(*place);
         stackslot *s = push();
         s->type = stSTRING;
-        s->str = *place;
+        s->str = qs_ref(*place);  // kept alive even if the element is reassigned meanwhile
         break;
     }
     default: break;

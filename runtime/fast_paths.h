@@ -87,13 +87,15 @@ inline void assigned(stackslot *top) {
     current = store;
 }
 
-// Pushes `right` for PUSHDBL and PUSHDBLSYM. When the next command is an
-// arithmetic operation or a comparison and the number below is a number,
-// the operation is done at once: the left operand's slot takes the result
-// (which may go on to a variable or a DECIDE), and `right` never lands on
-// the stack.
+// Pushes `right` for PUSHDBL, PUSHDBLSYM and array reads. When the next
+// command is an arithmetic operation or a comparison and the number below
+// is a number, the operation is done at once: the left operand's slot takes
+// the result (which may go on to a variable or a DECIDE), and `right` never
+// lands on the stack. Before a DECIDE or a POPDBLSYM the number goes to it
+// directly.
 inline void push_operand(double right) {
     command *op = current->next;
+    if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
     stackslot *top = infolevel < DEBUG ? top_num() : nullptr;
     if (top) {
         double left = top->value;

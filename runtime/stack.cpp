@@ -37,7 +37,17 @@ inline void release_payload(stackslot *s) {
     s->payload = nullptr;
 }
 
+// More entries than any sound program needs at once (a GOSUB that never
+// returns gets there): the run stops with an error instead of exhausting
+// memory.
+constexpr long MAX_STACK_SLOTS = 4000000;
+
 stackslot *new_slot() {
+    static long slots = 0;
+    if (++slots == MAX_STACK_SLOTS + 1) {  // reported once; the run stops after this command
+        std::snprintf(string, STRING_SIZE, "value stack overflow (more than %ld entries)", MAX_STACK_SLOTS);
+        error(ERROR, string);
+    }
     auto *s = static_cast<stackslot *>(my_malloc(sizeof(stackslot)));
     s->type = stFREE;
     s->prev = nullptr;
@@ -254,7 +264,39 @@ void create_pushstr_len(const char *text, size_t len) {
     c->payload = text ? qs_make(text, len) : qs_empty();
 }
 
-void pushdbl(command *cmd) { push_operand(cmd->value); }
+namespace {
+// The numbers pushed right after a PUSHDBL or PUSHDBLSYM (constants and
+// resolved variables: the bounds of a FOR loop, the operands of a call) are
+// pushed here as well, and the SKIPONCE of a FOR loop after them is run
+// from here. Only commands that follow one another are taken this way;
+// whatever moves elsewhere ends it, so the execution loop sees every jump.
+void push_following() {
+    if (infolevel >= DEBUG) return;
+    for (;;) {
+        command *next = current->next;
+        double value;
+        if (next->type == cmd::PUSHDBL)
+            value = next->value;
+        else if (next->type == cmd::PUSHDBLSYM && next->symbol_cache)
+            value = *static_cast<double *>(next->symbol_cache);
+        else {
+            if (next->type == cmd::SKIPONCE) {
+                current = next;
+                skiponce(next);
+            }
+            return;
+        }
+        current = next;
+        push_operand(value);
+        if (current != next) return;  // it went on with an operation
+    }
+}
+}  // namespace
+
+void pushdbl(command *cmd) {
+    push_operand(cmd->value);
+    if (current == cmd) push_following();
+}
 
 void pushstr(command *cmd) { push_string(qs_ref(static_cast<qstring *>(cmd->payload))); }
 
@@ -296,6 +338,7 @@ void pushdblsym(command *cmd) {
     }
     double *value = number_of(cmd);
     push_operand(value ? *value : 0);
+    if (current == cmd) push_following();
 }
 
 void popdblsym(command *cmd) {
@@ -334,10 +377,11 @@ void pushstrptr(command *cmd) {
         return;
     }
     // The variable's own text, made private so CHANGESTRING may alter it in
-    // place; the consumer clears the entry's str when done.
+    // place. The entry holds a reference of its own, so the text stays alive
+    // even if the statement assigns the variable before it is used.
     if (!*text) *text = qs_make("", 0);
     *text = qs_unique(*text);
-    s->str = *text;
+    s->str = qs_ref(*text);
 }
 
 // ------------------------------------------------- parser label operations

@@ -7,6 +7,7 @@
 #include "gui/bridge/QorTestScript.h"
 
 #include "gui/bridge/QorGui.h"
+#include "gui/views/QorView.h"
 #include "gui/views/QorWindow.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -56,6 +58,13 @@ QWidget *find_anywhere(const QString &name) {
     for (QWidget *top : QApplication::topLevelWidgets())
         if (QWidget *found = find_named(top, name)) return found;
     return nullptr;
+}
+
+// " text=..." for a widget that shows a text or label, else "".
+QString label_of(QWidget *widget) {
+    if (auto *box = dynamic_cast<QorBox *>(widget)) return " text=" + box->label;
+    QVariant text = widget->property("text");
+    return text.isValid() ? " text=" + text.toString() : QString();
 }
 
 Qt::MouseButton button_of(const QString &word) {
@@ -226,13 +235,18 @@ void QorTestScript::Perform(const action &a) {
         need(2);
         QWidget *widget = Widget(a, 1);
         QKeyCombination key = key_of(2);
+        Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+        QTest::KeyAction action = what == "key" ? QTest::Click : what == "keydown" ? QTest::Press : QTest::Release;
         lock.lock();
-        if (what == "key")
-            QTest::keyClick(widget, key.key(), key.keyboardModifiers());
-        else if (what == "keydown")
-            QTest::keyPress(widget, key.key(), key.keyboardModifiers());
-        else
-            QTest::keyRelease(widget, key.key(), key.keyboardModifiers());
+        // A character key carries its text as a keyboard gives it (shift
+        // makes a capital).
+        int code = key.key();
+        if (code >= 0x20 && code < 0x7f) {
+            char c = char(modifiers & Qt::ShiftModifier ? std::toupper(code) : std::tolower(code));
+            QTest::keyEvent(action, widget, c, modifiers);
+        } else {
+            QTest::keyEvent(action, widget, key.key(), modifiers);
+        }
     } else if (what == "press" || what == "release" || what == "move") {
         need(3);
         QWidget *widget = Widget(a, 1);
@@ -270,7 +284,7 @@ void QorTestScript::Perform(const action &a) {
                        .arg(window->maximumWidth())
                        .arg(window->maximumHeight()));
         else
-            Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden"));
+            Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden") + label_of(widget));
     } else {
         Fail(a, "unknown action '" + what + "'");
     }

@@ -83,12 +83,12 @@ bool QorView::event(QEvent *event) {
 
 void QorView::mousePressEvent(QMouseEvent *event) {
     TakeMouse(event, 4);
-    QWidget::mousePressEvent(event);
+    event->accept();  // the views around it saw nothing
 }
 
 void QorView::mouseReleaseEvent(QMouseEvent *event) {
     TakeMouse(event, 5);
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void QorView::mouseMoveEvent(QMouseEvent *event) {
@@ -101,7 +101,7 @@ void QorView::mouseMoveEvent(QMouseEvent *event) {
         TakeMouse(event, 2);  // dragged beyond the view with a button held
         mouseOutside = 1;
     }
-    QWidget::mouseMoveEvent(event);
+    event->accept();
 }
 
 void QorView::enterEvent(QEnterEvent *event) {

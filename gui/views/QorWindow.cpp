@@ -250,7 +250,7 @@ void QorInterface::WindowSet(const char *option, double x, double y, const char 
     if (has_keyword(option, "ResizeTo")) {
         window->resize(std::max(a, 0) + 1, std::max(b, 0) + 1);
     } else if (has_keyword(option, "MoveTo")) {
-        window->move(a, b);
+        window->setGeometry(QRect(QPoint(a, b), window->size()));  // the inside's corner, as at opening
     } else if (has_keyword(option, "MinimumTo")) {
         window->minWidth = std::max(a, 0);
         window->minHeight = std::max(b, 0);

@@ -20,3 +20,14 @@ echo "$(wc -l < err.txt) lines of messages"
 grep -c '^---Dump: sub down() called in deep.qor,3$' err.txt
 grep -c '^---Dump: sub down() called in deep.qor,7$' err.txt
 grep -v 'called in' err.txt | tail -n 2
+
+# A GOSUB that never returns fills the value stack with return addresses:
+# the run ends with an error long before memory runs out.
+cat > runaway.qor <<'QOR'
+print "start"
+label again
+gosub again
+QOR
+"$QOR" runaway.qor > out.txt 2> err.txt
+echo "status $?"
+cat out.txt err.txt
