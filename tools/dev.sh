@@ -5,7 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake g++ make bison flex libncurses-dev qt6-base-dev zip python3 libgtest-dev tmux"
+PACKAGES="cmake g++ make bison flex libncurses-dev qt6-base-dev fonts-dejavu-core zip python3 libgtest-dev tmux"
 
 install_packages() {
     missing=""
