@@ -33,7 +33,12 @@ void program_signals(sigset_t *set) {
     sigaddset(set, SIGABRT);
 }
 
+// Set on the interpreter thread as its first act, so that it knows itself
+// even before pthread_create has returned to the main thread.
+thread_local bool interpreter_thread = false;
+
 void *start_interpreter(void *list) {
+    interpreter_thread = true;
     sigset_t set;
     program_signals(&set);
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
@@ -123,9 +128,7 @@ bool QorInterface::GuiRunning() {
     return guiRunning;
 }
 
-bool QorInterface::OnInterpreterThread() const {
-    return threadStarted && pthread_equal(pthread_self(), interpreterThread);
-}
+bool QorInterface::OnInterpreterThread() const { return interpreter_thread; }
 
 void QorInterface::SetMainFileName(const char *name) {
     std::free(mainFileName);

@@ -42,10 +42,6 @@ QWidget *QorList::ItemAt(int i) const {
     return i >= 0 && i < CountItems() ? entries[size_t(i)].view : nullptr;
 }
 
-const char *QorList::NameAt(int i) const {
-    return i >= 0 && i < CountItems() ? entries[size_t(i)].name.c_str() : nullptr;
-}
-
 void QorList::PrintOut() const {
     std::printf("\n");
     for (const entry &e : entries) std::printf("\t%s\n", e.name.c_str());

@@ -19,7 +19,6 @@ public:
     void DelAll();
     int CountItems() const { return int(entries.size()); }
     QWidget *ItemAt(int i) const;
-    const char *NameAt(int i) const;
     void PrintOut() const;
     // Removes the registrations of exactly this view object.
     void DelViewObject(const QWidget *view);

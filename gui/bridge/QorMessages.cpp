@@ -103,6 +103,7 @@ long QorMessageHub::Polls() {
 void polling_pause() { usleep(20000); }
 
 std::string QorInterface::GetMessageString() {
+    // (Tab views, when they exist, add their changes after the windows.)
     std::string result = gui->hub.Collect();
     if (result.size() > MESSAGE_LIMIT) result.resize(MESSAGE_LIMIT);
     return result;

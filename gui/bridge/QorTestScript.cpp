@@ -10,6 +10,7 @@
 #include "gui/views/QorView.h"
 #include "gui/views/QorWindow.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -65,6 +66,11 @@ QString label_of(QWidget *widget) {
     if (auto *box = dynamic_cast<QorBox *>(widget)) return " text=" + box->label;
     QVariant text = widget->property("text");
     return text.isValid() ? " text=" + text.toString() : QString();
+}
+
+QString state_of(QWidget *window) {
+    QString state = window->isMinimized() ? "minimized" : window->isMaximized() ? "maximized" : "normal";
+    return window->updatesEnabled() ? state : state + ",no-updates";
 }
 
 Qt::MouseButton button_of(const QString &word) {
@@ -193,6 +199,18 @@ void QorTestScript::Perform(const action &a) {
         lock.lock();
         widget->window()->close();
         StartSync();
+    } else if (what == "quit") {
+        // The desktop asks the application to quit (as often as given).
+        int times = a.words.size() > 1 ? number(1) : 1;
+        lock.lock();
+        for (int i = 0; i < times; i++) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+        StartSync();
+    } else if (what == "cursor") {
+        QCursor *cursor = QApplication::overrideCursor();
+        Report(QString("cursor ") + (cursor && cursor->shape() == Qt::BlankCursor ? "hidden" : "shown"));
     } else if (what == "activate") {
         need(1);
         lock.lock();
@@ -277,7 +295,7 @@ void QorTestScript::Perform(const action &a) {
         QString size = QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
         if (auto *window = dynamic_cast<QorWindow *>(widget))
             Report("window " + a.words[1] + " " + size + " title=" + window->windowTitle() + " " +
-                   QString::fromStdString(window->Describe()) +
+                   QString::fromStdString(window->Describe()) + " state=" + state_of(window) +
                    QString(" qt-min=%1x%2 qt-max=%3x%4")
                        .arg(window->minimumWidth())
                        .arg(window->minimumHeight())

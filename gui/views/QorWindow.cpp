@@ -47,7 +47,9 @@ void QorWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void QorWindow::ApplySizeLimits() {
-    constexpr int most = QWIDGETSIZE_MAX - 1;
+    // Every window has a picture of its own size behind it: no side may
+    // grow beyond what such a picture can be.
+    constexpr int most = LARGEST_SIDE;
     int minW = std::clamp(minWidth, 0, most) + 1, maxW = std::clamp(maxWidth, 0, most) + 1;
     int minH = std::clamp(minHeight, 0, most) + 1, maxH = std::clamp(maxHeight, 0, most) + 1;
     if (windowFlags & wflag::NOT_H_RESIZABLE) minW = maxW = width();
@@ -248,16 +250,16 @@ void QorInterface::WindowSet(const char *option, double x, double y, const char 
     QorWindow *window = window_of(view);
     int a = coordinate(x), b = coordinate(y);
     if (has_keyword(option, "ResizeTo")) {
-        window->resize(std::max(a, 0) + 1, std::max(b, 0) + 1);
+        window->resize(std::clamp(a, 0, LARGEST_SIDE) + 1, std::clamp(b, 0, LARGEST_SIDE) + 1);
     } else if (has_keyword(option, "MoveTo")) {
         window->setGeometry(QRect(QPoint(a, b), window->size()));  // the inside's corner, as at opening
     } else if (has_keyword(option, "MinimumTo")) {
-        window->minWidth = std::max(a, 0);
-        window->minHeight = std::max(b, 0);
+        window->minWidth = std::clamp(a, 0, LARGEST_SIDE);
+        window->minHeight = std::clamp(b, 0, LARGEST_SIDE);
         window->ApplySizeLimits();
     } else if (has_keyword(option, "MaximumTo")) {
-        window->maxWidth = std::max(a, 0);
-        window->maxHeight = std::max(b, 0);
+        window->maxWidth = std::clamp(a, 0, LARGEST_SIDE);
+        window->maxHeight = std::clamp(b, 0, LARGEST_SIDE);
         window->ApplySizeLimits();
     } else {
         ErrorGen("Unknown option");

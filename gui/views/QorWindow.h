@@ -32,6 +32,9 @@ enum : unsigned {
 };
 }
 
+// The longest side a window may have (right minus left).
+constexpr int LARGEST_SIDE = 8191;
+
 class QorWindow : public QWidget {
 public:
     QorWindow(const QRect &frame, const QString &id, const QString &title, QorMessageHub *hub);

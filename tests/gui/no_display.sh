@@ -13,3 +13,5 @@ echo "status $?"
 QT_QPA_PLATFORM=no-such-platform $QOR open.qor 2>&1 | head -1 | cut -c1-62
 QT_QPA_PLATFORM=offscreen $QOR -execute 'window open 1,1 to 99,99, "w", "W": print "gui: ", val(system$("grep -c libQt6 /proc/$PPID/maps || true")) > 0: exit'
 echo "status $?"
+QT_QPA_PLATFORM=offscreen $QOR -execute 'window open 1,1 to 99,99, "w", "W": exit 7'
+echo "status $?"

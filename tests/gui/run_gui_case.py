@@ -17,7 +17,8 @@ A case is named by its path without extension, <dir>/<case>, and made of:
   <case>.files/  optional: files copied beside the program
 Each case runs in a fresh temporary directory, with QT_QPA_PLATFORM=offscreen,
 its own runtime directory (XDG_RUNTIME_DIR) and no desktop display; the
-directory's path is written as {dir} in the expected output.
+directory's path is written as {dir} in the expected output. A .sh case finds
+the source tree (for the shipped examples) in $QOR_SOURCE_DIR.
 """
 import os
 import shutil
@@ -56,8 +57,9 @@ def main():
             shutil.copytree(case + ".files", work, dirs_exist_ok=True)
         runtime = os.path.join(work, ".run")
         os.mkdir(runtime, 0o700)
+        source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         env = dict(os.environ, QOR=qor, LC_ALL="C", QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
-                   HOME=work)
+                   HOME=work, QOR_SOURCE_DIR=source)
         for var in ("DISPLAY", "WAYLAND_DISPLAY", "QOR_TEST_SCRIPT", "QT_STYLE_OVERRIDE"):
             env.pop(var, None)
         if os.path.exists(case + ".script"):
