@@ -11,29 +11,16 @@
 #include <string>
 
 #include "core.h"
+#include "fixture.h"
 #include "driver/driver.h"
 
 namespace {
 
-// The runtime state these tests need: the message buffer, the value stack
-// with its root entry, and the command list.
-void prepare_runtime() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (!string) string = static_cast<char *>(std::calloc(STRING_SIZE, 1));
-    if (!errorstring) errorstring = static_cast<char *>(std::calloc(STRING_SIZE, 1));
-    stackhead = static_cast<stackslot *>(std::calloc(1, sizeof(stackslot)));
-    stackhead->type = stFREE;
-    stackroot = push();
-    stackroot->type = stROOT;
-    init_command_list();
-}
 
 // Restores the reporting state a test may have changed.
 struct Runtime : ::testing::Test {
     void SetUp() override {
-        prepare_runtime();
+        reset_unit_runtime();
         while (stackhead->next != stackroot) pop(stANY);
         program_state = 0;
         infolevel = WARNING;

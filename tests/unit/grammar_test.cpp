@@ -9,21 +9,11 @@
 
 #include "builtins/operators.h"
 #include "core.h"
+#include "fixture.h"
 #include "handlers.h"
 
 namespace {
 
-void prepare_stack() {
-    if (!string) string = static_cast<char *>(std::calloc(STRING_SIZE, 1));
-    if (!stackroot) {
-        stackhead = static_cast<stackslot *>(std::calloc(1, sizeof(stackslot)));
-        stackhead->type = stFREE;
-        stackroot = push();
-        stackroot->type = stROOT;
-    }
-    while (stackhead->next != stackroot) pop(stANY);
-    infolevel = WARNING;
-}
 
 TEST(Operators, TruncationTowardZeroToInt32) {
     struct row {
@@ -51,7 +41,7 @@ TEST(Operators, ShortcutDecidesOnTheTruncatedValue) {
         {cmd::ANDSHORT, 0.5, true},   {cmd::ANDSHORT, 1, false}, {cmd::ANDSHORT, 1.5, false},
     };
     for (const row &r : rows) {
-        prepare_stack();
+        reset_unit_runtime();
         command shortcut{}, jump{};
         shortcut.type = r.kind;
         shortcut.next = &jump;
@@ -64,7 +54,7 @@ TEST(Operators, ShortcutDecidesOnTheTruncatedValue) {
         EXPECT_EQ(current, r.taken ? &shortcut : &jump) << r.kind << " " << r.left;
         EXPECT_EQ(stackhead->next->value, r.left);
     }
-    prepare_stack();
+    reset_unit_runtime();
 }
 
 }  // namespace

@@ -6,28 +6,15 @@
 #include <string>
 
 #include "core.h"
+#include "fixture.h"
 #include "runtime/symbol.h"
 
 namespace {
 
-// The message buffer, a value stack with its root entry and the global list.
-void prepare_runtime() {
-    if (!string) string = static_cast<char *>(std::calloc(STRING_SIZE, 1));
-    if (!stackroot) {
-        stackhead = static_cast<stackslot *>(std::calloc(1, sizeof(stackslot)));
-        stackhead->type = stFREE;
-        stackroot = push();
-        stackroot->type = stROOT;
-    }
-    if (!symroot) pushsymlist();
-    while (symhead != symroot) popsymlist();
-    while (stackhead->next != stackroot) pop(stANY);
-    infolevel = WARNING;
-}
 
 struct SymbolsArrays : ::testing::Test {
-    void SetUp() override { prepare_runtime(); }
-    void TearDown() override { prepare_runtime(); }
+    void SetUp() override { reset_unit_runtime(); }
+    void TearDown() override { reset_unit_runtime(); }
 };
 
 TEST_F(SymbolsArrays, LookupModesSearchTheirListsAndCreateWhereTheySay) {
