@@ -374,6 +374,61 @@ void doarray(command *cmd) {
     }
 }
 
+// ------------------------------------------- element access looked ahead
+
+namespace {
+
+// A subscript that is a plain number, or a plain number plus or minus one;
+// `c` becomes the last command of it.
+inline bool plain_subscript(command *&c, double *value) {
+    if (!plain_number(c, value)) return false;
+    double right;
+    if (!plain_number(c->next, &right)) return true;
+    command *op = c->next->next;
+    if (op->type == cmd::DBLADD || op->type == cmd::DBLMIN) {
+        *value = op->type == cmd::DBLADD ? *value + right : *value - right;
+        c = op;
+    }
+    return true;
+}
+
+// A resolved DOARRAY of one subscript with access mode `mode` whose array
+// has one subscript and holds numbers, with x inside; the element or NULL.
+inline double *plain_element(command *c, int mode, double x) {
+    if (c->type != cmd::DOARRAY || c->extra != mode || c->operand != 1 || !c->symbol_cache) return nullptr;
+    array *a = static_cast<symbol *>(c->symbol_cache)->arr;
+    if (!a || a->subscripts != 1 || a->type != 'd' || !(x > -1.0 && x < a->extents[0])) return nullptr;
+    return number_elements(a) + long(x);
+}
+
+}  // namespace
+
+// For PUSHFREE: when an element of a one-subscript numeric array is read
+// (a(i), a(i+1)) or set to a plain number (a(i) = 0) by the commands that
+// follow, and the DOARRAY has run before, does what those commands would do
+// without the free entry and the subscript passing through the stack.
+// Anything else (a first run, an index out of range, which DOARRAY reports)
+// is left to the commands themselves, and so is everything while traced.
+bool element_access_ahead() {
+    command *c = current->next;
+    double x, value;
+    if (!plain_subscript(c, &x)) return false;
+    command *access = c->next;
+    if (double *element = plain_element(access, 0, x)) {
+        current = access;
+        push_operand(*element);
+        return true;
+    }
+    if (plain_number(access, &value)) {
+        if (double *element = plain_element(access->next, 1, x)) {
+            *element = value;
+            current = access->next;
+            return true;
+        }
+    }
+    return false;
+}
+
 // -------------------------------------------------------- shape queries
 
 void query_array(command *cmd) {

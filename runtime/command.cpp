@@ -143,8 +143,8 @@ void run_it(QorInterface *app) {
             bool advance = true;
             if (infolevel >= DEBUG) std_diag("executing", c->type, c->name);
             switch (c->type) {
+            case cmd::QGOTO: current = c->jump_cache; break;  // a resolved GOTO: the loop goes on after it
             case cmd::GOTO:
-            case cmd::QGOTO:
             case cmd::GOSUB:
             case cmd::QGOSUB:
             case cmd::CALL:

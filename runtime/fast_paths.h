@@ -15,6 +15,19 @@
 
 #include <cmath>
 
+// The number a PUSHDBL or a resolved PUSHDBLSYM pushes; false for others.
+inline bool plain_number(command *c, double *value) {
+    if (c->type == cmd::PUSHDBL) {
+        *value = c->value;
+        return true;
+    }
+    if (c->type == cmd::PUSHDBLSYM && c->symbol_cache) {
+        *value = *static_cast<double *>(c->symbol_cache);
+        return true;
+    }
+    return false;
+}
+
 // Pops a number; the wrong kind is reported by pop() as usual.
 inline double pop_num() {
     stackslot *head = stackhead;
@@ -95,6 +108,11 @@ inline void assigned(stackslot *top) {
 // directly.
 inline void push_operand(double right) {
     command *op = current->next;
+    // Another operand follows, or the bounds of a FOR loop are complete.
+    if (op->type == cmd::PUSHDBL || op->type == cmd::PUSHDBLSYM || op->type == cmd::SKIPONCE) {
+        push_num(right);
+        return;
+    }
     if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
     stackslot *top = infolevel < DEBUG ? top_num() : nullptr;
     if (top) {

@@ -310,6 +310,19 @@ bool step_loop(command *skip, command *label) {
 }
 }  // namespace
 
+bool loop_step_ahead(command *skip, double from, double to, double step) {
+    command *load = skip->jump_cache;
+    if (!load || skip->operand != 0 || infolevel >= DEBUG) return false;
+    auto *variable = static_cast<double *>(load->symbol_cache);
+    if (!variable) return false;
+    double v = *variable + step;
+    *variable = v;
+    bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    auto *decide = static_cast<command *>(skip->symbol_cache);
+    current = inside ? decide->next : decide;
+    return true;
+}
+
 void skiponce(command *cmd) {
     int skip = cmd->operand;
     cmd->operand = 0;

@@ -216,7 +216,10 @@ void push_text(const char *text, size_t len) { push_string(qs_make(text, len)); 
 
 void popany() { pop(stANY); }
 
-void pushfree() { push()->type = stFREE; }
+void pushfree() {
+    if (infolevel < DEBUG && element_access_ahead()) return;
+    push()->type = stFREE;
+}
 
 // ------------------------------------------------------------ debug trace
 
@@ -291,9 +294,26 @@ void push_following() {
         if (current != next) return;  // it went on with an operation
     }
 }
+
+// The bounds of a FOR loop pushed by `cmd` and the two commands after it,
+// all plain numbers, right before the loop's SKIPONCE and its GOTO to the
+// step: on passes after the first the loop steps at once and the bounds
+// never land on the stack.
+inline bool loop_bounds_ahead(command *cmd, double from) {
+    if (infolevel >= DEBUG) return false;
+    double to, step;
+    command *upper = cmd->next;
+    if (!plain_number(upper, &to)) return false;
+    command *increment = upper->next;
+    if (!plain_number(increment, &step)) return false;
+    command *skip = increment->next;
+    if (skip->type != cmd::SKIPONCE || skip->next->type != cmd::QGOTO) return false;
+    return loop_step_ahead(skip, from, to, step);
+}
 }  // namespace
 
 void pushdbl(command *cmd) {
+    if (loop_bounds_ahead(cmd, cmd->value)) return;
     push_operand(cmd->value);
     if (current == cmd) push_following();
 }
@@ -337,6 +357,7 @@ void pushdblsym(command *cmd) {
         return;
     }
     double *value = number_of(cmd);
+    if (value && loop_bounds_ahead(cmd, *value)) return;
     push_operand(value ? *value : 0);
     if (current == cmd) push_following();
 }

@@ -130,13 +130,16 @@ void report_created(const char *where, symbol *s) {
     error(DEBUG, string);
 }
 
-}  // namespace
+// A new local in the innermost list, for a name known to be missing there.
+symbol *add_local(const char *name, int kind, bool borrowed) {
+    symbol *s = new_symbol(kind, name, borrowed);
+    append(symhead, s);
+    report_created("local", s);
+    return s;
+}
 
-// The lookup behind get_sym. `borrowed` names belong to a command (which
-// lives for the whole run) and are not copied for a created symbol: the
-// locals of every call are made without copying their names.
-symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
-    if (!name || !symhead) return nullptr;
+// The full search of lookup_symbol, with what it reports while traced.
+[[gnu::noinline]] symbol *search_and_create(const char *name, int kind, int mode, bool borrowed) {
     int compared = 0, lists = 0;
     symbol *found = nullptr;
     symlist *first = symhead;
@@ -155,12 +158,7 @@ symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
         adopt_name(name, found, global);
         return found->link ? found->link : found;
     }
-    if (mode == smLOCAL) {
-        symbol *s = new_symbol(kind, name, borrowed);
-        append(symhead, s);
-        report_created("local", s);
-        return s;
-    }
+    if (mode == smLOCAL) return add_local(name, kind, borrowed);
     if (mode == smGLOBAL) {
         symbol *s = new_symbol(kind, name, false);  // globals outlive any command's use
         append(symroot, s);
@@ -168,6 +166,24 @@ symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
         return s;
     }
     return nullptr;
+}
+
+}  // namespace
+
+// The lookup behind get_sym. `borrowed` names belong to a command (which
+// lives for the whole run) and are not copied for a created symbol: the
+// locals of every call are made without copying their names.
+// Inside a SUB call most lookups are a command's own name after CLEARREFS,
+// whose text is the local's own (see adopt_name): a pass over the innermost
+// list comparing pointers finds it as the full search would, without its
+// bookkeeping (which only matters while traced).
+symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
+    if (!name || !symhead) return nullptr;
+    if (symhead != symroot && mode != smFIND_CALLER && infolevel < DEBUG) {
+        for (symbol *s = symhead->first; s; s = s->next)
+            if (s->name == name && s->type == kind) return s->link ? s->link : s;
+    }
+    return search_and_create(name, kind, mode, borrowed);
 }
 
 symbol *get_sym(const char *name, int kind, int mode) { return lookup_symbol(name, kind, mode, false); }
@@ -295,7 +311,7 @@ void makelocal(command *cmd) {
         error(ERROR, string);
         return;
     }
-    lookup_symbol(cmd->name, cmd->operand, smLOCAL, true);
+    add_local(cmd->name, cmd->operand, true);  // the search above found none
 }
 
 // The command's name is the storage name (name "@" sub); its payload holds

@@ -105,6 +105,11 @@ void free_array(array *a);
 // releasing the old ones: what token/split and the docu$ array need.
 void renew_one_dimension(array *a, int count);
 
+// For PUSHFREE (not while traced): a read of a numeric element, or its
+// assignment of a plain number, done at once by looking ahead; false when
+// the commands that follow must run themselves.
+bool element_access_ahead();
+
 long ind_to_off(const int *index, const array *a);
 void off_to_ind(long offset, const array *a, int *index);
 // Entries above the nearest free entry (skipping the top one when skip is
@@ -227,6 +232,13 @@ void create_continue();
 void on_head();
 void on_target(const char *label, int gosub);
 void on_tail();
+
+// For the commands pushing the bounds of a FOR loop, on a pass after the
+// first (`skip` is its SKIPONCE, not set to skip, its step resolved by an
+// earlier pass): steps the loop with these bounds as the SKIPONCE and the
+// commands after the increment label would, and goes on after the DECIDE or
+// to it. False (nothing done) otherwise, and always while traced.
+bool loop_step_ahead(command *skip, double from, double to, double step);
 
 // Compile-time counters of open blocks (owned by the grammar).
 extern int missing_endif, missing_endif_line, missing_next, missing_next_line;

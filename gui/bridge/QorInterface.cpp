@@ -177,10 +177,8 @@ void QorInterface::ExitRequested() {
 
 void QorInterface::ReportGuiError(const char *text) {
     std::fflush(stdout);  // what the program printed comes first
-    char out[2400];
-    int n = std::snprintf(out, sizeof out, "---Error in %.500s, line %d: %.1500s\n", currentFile, currentLine, text);
-    if (n < 0 || size_t(n) >= sizeof out) n = int(std::strlen(out));
-    std::fwrite(out, 1, size_t(n), stderr);
+    // Identifiers and file names are shown in full, however long.
+    std::fprintf(stderr, "---Error in %s, line %d: %s\n", currentFile, currentLine, text);
     std::fputs("---Error: Program stopped due to an error \n", stderr);
     if (OnInterpreterThread()) {
         if (curinized) end_curses();
@@ -190,9 +188,8 @@ void QorInterface::ReportGuiError(const char *text) {
 }
 
 void QorInterface::Error(const char *id, const char *type) {
-    char text[1200];
-    std::snprintf(text, sizeof text, "\"%.900s\" is not of type %.200s", id ? id : "", type ? type : "");
-    ReportGuiError(text);
+    std::string text = std::string("\"") + (id ? id : "") + "\" is not of type " + (type ? type : "");
+    ReportGuiError(text.c_str());
 }
 
 void QorInterface::ErrorGen(const char *message) { ReportGuiError(message ? message : ""); }

@@ -90,6 +90,10 @@ bool load_language_file(const char *file) {
             ok = false;
         }
     }
+    if (ok && std::ferror(in)) {  // a directory, or a read that failed
+        std::snprintf(string, STRING_SIZE, "Can not read language file '%.500s': %s", file, std::strerror(errno));
+        ok = false;
+    }
     std::fclose(in);
     return ok;
 }

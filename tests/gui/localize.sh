@@ -26,6 +26,10 @@ echo "status $?"
 printf 'print "before"\nlocalize "broken.lang"\nprint "after"\n' > broken.qor
 $QOR broken.qor
 echo "status $?"
+mkdir folder.lang
+printf 'localize "folder.lang"\nprint "loaded"\n' > folder.qor
+env -u QT_QPA_PLATFORM $QOR folder.qor
+echo "status $?"
 cp de.lang own.de.lang
 printf 'localize\nprint translate$("Open")\n' > own.qor
 LC_ALL=de_DE.UTF-8 $QOR own.qor

@@ -35,3 +35,6 @@ row 'mouse set "blink"'
 row 'print mouse message$ "ok"'
 row 'print keyboard message$ "nope"'
 row 'print ismousein "nope"'
+# A long identifier is named in full (shown here by its length).
+long=$(printf 'x%.0s' $(seq 3000))
+row "window close \"$long\"" | sed "s/$long/<3000 x>/"
