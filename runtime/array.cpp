@@ -401,14 +401,30 @@ inline double *plain_element(command *c, int mode, double x) {
     return number_elements(a) + long(x);
 }
 
+// A value to assign that is a plain number or such an element read, as
+// above; `c` becomes the last command of it.
+inline bool plain_value(command *&c, double *value) {
+    if (plain_number(c, value)) return true;
+    if (c->type != cmd::PUSHFREE) return false;
+    command *last = c->next;
+    double x;
+    if (!plain_subscript(last, &x)) return false;
+    double *element = plain_element(last->next, 0, x);
+    if (!element) return false;
+    *value = *element;
+    c = last->next;
+    return true;
+}
+
 }  // namespace
 
 // For PUSHFREE: when an element of a one-subscript numeric array is read
-// (a(i), a(i+1)) or set to a plain number (a(i) = 0) by the commands that
-// follow, and the DOARRAY has run before, does what those commands would do
-// without the free entry and the subscript passing through the stack.
-// Anything else (a first run, an index out of range, which DOARRAY reports)
-// is left to the commands themselves, and so is everything while traced.
+// (a(i), a(i+1)) or set to a plain number or such an element (a(i) = 0,
+// a(i) = a(i + 1)) by the commands that follow, and the DOARRAYs have run
+// before, does what those commands would do without the free entry and the
+// subscripts passing through the stack. Anything else (a first run, an index
+// out of range, which DOARRAY reports) is left to the commands themselves,
+// and so is everything while traced.
 bool element_access_ahead() {
     command *c = current->next;
     double x, value;
@@ -419,7 +435,7 @@ bool element_access_ahead() {
         push_operand(*element);
         return true;
     }
-    if (plain_number(access, &value)) {
+    if (plain_value(access, &value)) {
         if (double *element = plain_element(access->next, 1, x)) {
             *element = value;
             current = access->next;

@@ -298,17 +298,26 @@ void push_following() {
 // The bounds of a FOR loop pushed by `cmd` and the two commands after it,
 // all plain numbers, right before the loop's SKIPONCE and its GOTO to the
 // step: on passes after the first the loop steps at once and the bounds
-// never land on the stack.
-inline bool loop_bounds_ahead(command *cmd, double from) {
+// never land on the stack. When `cmd` and the command after it are the
+// last two bounds (the start was an expression, whose value is on top),
+// the start is taken from the stack.
+inline bool loop_bounds_ahead(command *cmd, double value) {
     if (infolevel >= DEBUG) return false;
-    double to, step;
-    command *upper = cmd->next;
-    if (!plain_number(upper, &to)) return false;
-    command *increment = upper->next;
-    if (!plain_number(increment, &step)) return false;
-    command *skip = increment->next;
+    double second, third;
+    command *following = cmd->next;
+    if (!plain_number(following, &second)) return false;
+    command *after = following->next;
+    if (after->type == cmd::SKIPONCE) {
+        stackslot *start = top_num();
+        if (!start || after->next->type != cmd::QGOTO) return false;
+        if (!loop_step_ahead(after, start->value, value, second)) return false;
+        stackhead = start;  // the start is used up, as the step would pop it
+        return true;
+    }
+    if (!plain_number(after, &third)) return false;
+    command *skip = after->next;
     if (skip->type != cmd::SKIPONCE || skip->next->type != cmd::QGOTO) return false;
-    return loop_step_ahead(skip, from, to, step);
+    return loop_step_ahead(skip, value, second, third);
 }
 }  // namespace
 

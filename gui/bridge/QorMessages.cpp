@@ -18,6 +18,12 @@ namespace {
 constexpr size_t MESSAGE_LIMIT = 32767;
 constexpr size_t MOUSE_EVENTS_LIMIT = 2000;
 
+// A poll keeps only its first MESSAGE_LIMIT characters, so no buffer needs
+// more: a program that stops polling cannot be flooded out of memory.
+void append_within_limit(std::string &buffer, const std::string &text) {
+    if (buffer.size() < MESSAGE_LIMIT) buffer.append(text, 0, MESSAGE_LIMIT - buffer.size());
+}
+
 }  // namespace
 
 // --------------------------------------------------------------- buffers
@@ -42,7 +48,7 @@ void QorMessageHub::RemoveAll() {
 
 void QorMessageHub::Append(QorWindowBuffer *window, const std::string &text) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
-    window->messages += text;
+    append_within_limit(window->messages, text);
 }
 
 void QorMessageHub::SetDrops(QorWindowBuffer *window, const std::string &text) {
@@ -57,7 +63,7 @@ void QorMessageHub::SetActivation(QorWindowBuffer *window, int state) {
 
 void QorMessageHub::AppendApplication(const std::string &text) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
-    application += text;
+    append_within_limit(application, text);
 }
 
 void QorMessageHub::SetQuitRequested() {
@@ -138,8 +144,12 @@ void QorInterface::ShortCut(const char *view, const char *spec, const char *text
         return;
     }
     auto *window = static_cast<QorWindow *>(target->window());
-    QKeyCombination combination(modifiers, Qt::Key(key.toUpper().unicode()));
-    auto *shortcut = new QShortcut(QKeySequence(combination), window);
+    QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(key.toUpper().unicode())));
+    // A shortcut on keys that already have one replaces it (Qt would let
+    // neither of two shortcuts on the same keys fire).
+    for (QShortcut *earlier : window->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly))
+        if (earlier->key() == sequence) delete earlier;
+    auto *shortcut = new QShortcut(sequence, window);
     shortcut->setContext(Qt::WindowShortcut);
     std::string message = std::string(text ? text : "") + "|";
     QObject::connect(shortcut, &QShortcut::activated, window, [window, message] { window->Queue(message); });

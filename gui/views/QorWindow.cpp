@@ -250,7 +250,15 @@ void QorInterface::WindowSet(const char *option, double x, double y, const char 
     QorWindow *window = window_of(view);
     int a = coordinate(x), b = coordinate(y);
     if (has_keyword(option, "ResizeTo")) {
+        // The not-resizable flags hold the user back, not the program: they
+        // are lifted for the change and then pin the new size.
+        unsigned pinned = window->windowFlags & (wflag::NOT_H_RESIZABLE | wflag::NOT_V_RESIZABLE);
+        window->windowFlags &= ~pinned;
+        window->ApplySizeLimits();
         window->resize(std::clamp(a, 0, LARGEST_SIDE) + 1, std::clamp(b, 0, LARGEST_SIDE) + 1);
+        settle();
+        window->windowFlags |= pinned;
+        window->ApplySizeLimits();
     } else if (has_keyword(option, "MoveTo")) {
         window->setGeometry(QRect(QPoint(a, b), window->size()));  // the inside's corner, as at opening
     } else if (has_keyword(option, "MinimumTo")) {
