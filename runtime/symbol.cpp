@@ -271,6 +271,10 @@ void popsymlist(command *) {
 // -------------------------------------------------------- cached references
 
 void clearrefs(command *cmd) {
+    if (infolevel < DEBUG) {  // the count is only reported
+        for (command *c = cmd->next_named; c; c = c->next_named) c->symbol_cache = nullptr;
+        return;
+    }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
         c->symbol_cache = nullptr;
