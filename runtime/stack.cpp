@@ -337,7 +337,8 @@ void pushstr(command *cmd) { push_string(qs_ref(static_cast<qstring *>(cmd->payl
 namespace {
 
 double *resolve_number(command *cmd) {
-    symbol *sym = get_sym(cmd->name, SYM_NUMBER, 3);
+    symbol *sym = cmd->name ? find_own_local(cmd->name, SYM_NUMBER) : nullptr;
+    if (!sym) sym = get_sym(cmd->name, SYM_NUMBER, smGLOBAL);
     if (!sym) return nullptr;
     cmd->symbol_cache = &sym->value;
     return &sym->value;

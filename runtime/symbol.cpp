@@ -173,15 +173,12 @@ symbol *add_local(const char *name, int kind, bool borrowed) {
 // The lookup behind get_sym. `borrowed` names belong to a command (which
 // lives for the whole run) and are not copied for a created symbol: the
 // locals of every call are made without copying their names.
-// Inside a SUB call most lookups are a command's own name after CLEARREFS,
-// whose text is the local's own (see adopt_name): a pass over the innermost
-// list comparing pointers finds it as the full search would, without its
-// bookkeeping (which only matters while traced).
+// Names a command lends are made the symbol's own text (see adopt_name), so
+// find_own_local mostly finds a SUB's locals at once.
 symbol *lookup_symbol(const char *name, int kind, int mode, bool borrowed) {
     if (!name || !symhead) return nullptr;
-    if (symhead != symroot && mode != smFIND_CALLER && infolevel < DEBUG) {
-        for (symbol *s = symhead->first; s; s = s->next)
-            if (s->name == name && s->type == kind) return s->link ? s->link : s;
+    if (mode != smFIND_CALLER) {
+        if (symbol *s = find_own_local(name, kind)) return s;
     }
     return search_and_create(name, kind, mode, borrowed);
 }
@@ -351,7 +348,10 @@ command *create_numparam() {
 
 void numparam(command *cmd) {
     int count = count_entries(0, nullptr);
-    symbol *s = lookup_symbol(cmd->name, SYM_NUMBER, smLOCAL, true);
+    // Mostly the first command of a call: a SUB's list still empty cannot
+    // hold the name, and the lookup would create it there.
+    symbol *s = symhead != symroot && !symhead->first ? add_local(cmd->name, SYM_NUMBER, true)
+                                                      : lookup_symbol(cmd->name, SYM_NUMBER, smLOCAL, true);
     s->value = count < 0 ? 0 : count;
 }
 

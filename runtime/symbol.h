@@ -59,6 +59,18 @@ enum symmode {
     smFIND_INNERMOST = 4, // innermost only; none if absent
 };
 
+// Inside a SUB call most lookups are a command's own name after CLEARREFS,
+// whose text is the local's own: a pass over the innermost list comparing
+// pointers finds it as the full search would, without its bookkeeping
+// (which only matters while traced). NULL when that pass does not apply or
+// finds nothing; the full lookup then decides.
+inline symbol *find_own_local(const char *name, int kind) {
+    if (symhead == symroot || infolevel >= DEBUG) return nullptr;
+    for (symbol *s = symhead->first; s; s = s->next)
+        if (s->name == name && s->type == kind) return s->link ? s->link : s;
+    return nullptr;
+}
+
 // The symbol of that kind and name (the target of a link), or NULL. The name
 // is copied when a symbol is created.
 symbol *get_sym(const char *name, int kind, int mode);
