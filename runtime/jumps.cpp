@@ -244,6 +244,12 @@ void jump(command *cmd) {
     }
     if (type == cmd::QGOTO || type == cmd::QGOSUB || type == cmd::QCALL) {
         current = cmd->jump_cache;
+        // A SUB's marker does nothing: its entry starts at once (unless
+        // traced, where every command is shown).
+        if (type == cmd::QCALL && infolevel < DEBUG && current->next->type == cmd::PUSHSYMLIST) {
+            current = current->next;
+            pushsymlist(current);
+        }
         return;
     }
 

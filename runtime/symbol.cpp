@@ -250,13 +250,140 @@ void popsymlist() {
     symhead = symhead->below;  // the record stays above for the next call
 }
 
-void pushsymlist(command *) {
+namespace {
+
+inline void clear_chain(command *cmd) {
+    for (command *c = cmd->next_named; c; c = c->next_named) c->symbol_cache = nullptr;
+}
+
+// Whether the commands after a PUSHSYMLIST are the usual entry of a SUB:
+// CLEARREFS, NUMPARAM, for every number or string parameter REQUIRE,
+// MAKELOCAL and POPDBLSYM or POPSTRSYM of that name, then REQUIRE nothing
+// and POP. The locals are then made in a fresh list in this order, so
+// whether MAKELOCAL finds a duplicate depends on the names alone: the entry
+// qualifies only when none of them clash.
+bool plain_entry(command *cmd) {
+    command *c = cmd->next;
+    if (c == cmdhead || c->type != cmd::CLEARREFS) return false;
+    c = c->next;
+    if (c == cmdhead || c->type != cmd::NUMPARAM || !c->name) return false;
+    command *made[64];
+    int count = 0;
+    for (;;) {
+        command *r = c->next;
+        if (r == cmdhead || r->type != cmd::REQUIRE) return false;
+        if (r->operand == stFREE) return r->next != cmdhead && r->next->type == cmd::POP;
+        bool number = r->operand == stNUMBER;
+        if (!number && r->operand != stSTRING) return false;
+        command *m = r->next;
+        if (m == cmdhead || m->type != cmd::MAKELOCAL || !m->name || m->operand != (number ? SYM_NUMBER : SYM_STRING))
+            return false;
+        command *a = m->next;
+        if (a == cmdhead || a->type != (number ? cmd::POPDBLSYM : cmd::POPSTRSYM) || !a->name ||
+            std::strcmp(a->name, m->name) != 0)
+            return false;
+        if (number && std::strcmp(m->name, cmd->next->next->name) == 0) return false;  // numparams
+        for (int i = 0; i < count; i++)
+            if (made[i]->operand == m->operand && std::strcmp(made[i]->name, m->name) == 0) return false;
+        if (count == 64) return false;
+        made[count++] = m;
+        c = a;
+    }
+}
+
+// Runs the entry after `cmd` (a PUSHSYMLIST) as its commands would, with
+// what their handlers do and in their order, as far as every argument is of
+// the kind wanted; current is left at the last command done, so that the
+// first one that would report runs in the ordinary way.
+void entry_ahead(command *cmd) {
+    if (cmd->extra == 0) cmd->extra = plain_entry(cmd) ? 1 : -1;
+    if (cmd->extra < 0) return;
+    command *c = cmd->next;  // CLEARREFS
+    current = c;
+    clear_chain(c);
+    c = c->next;  // NUMPARAM: the list is still empty
+    current = c;
+    int count = count_entries(0, nullptr);
+    add_local(c->name, SYM_NUMBER, true)->value = count < 0 ? 0 : count;
+    for (;;) {
+        command *r = current->next;  // REQUIRE
+        if (stackhead == stackroot) return;
+        stackslot *top = stackhead->next;
+        if (r->operand == stFREE) {
+            if (top == stackroot || top->type != stFREE) return;
+            stackhead = top;  // POP
+            current = r->next;
+            return;
+        }
+        if (top == stackroot || (top->type != r->operand && top->type != stFREE)) return;
+        command *m = r->next;
+        command *a = m->next;
+        symbol *s = add_local(m->name, m->operand, true);
+        if (top->type == stFREE) {
+            // A missing argument: REQUIRE would supply 0 or "", as the
+            // local already holds.
+        } else if (m->operand == SYM_NUMBER) {
+            s->value = top->value;
+            stackhead = top;
+        } else {
+            qstring *old = s->str;
+            s->str = top->str;
+            top->str = nullptr;
+            qs_unref(old);
+            stackhead = top;
+        }
+        if (m->operand == SYM_NUMBER)
+            a->symbol_cache = &s->value;
+        else
+            a->symbol_cache = &s->str;
+        current = a;
+    }
+}
+
+// Runs POPSYMLIST, RETVAL and RET_FROM_FUN after an exit CLEARREFS when
+// they follow and none of them would report: the result is of the kind the
+// SUB returns (or none, which RETVAL supplies) and the return address lies
+// right below it.
+void exit_ahead(command *cmd) {
+    command *p = cmd->next;
+    if (p == cmdhead || p->type != cmd::POPSYMLIST) return;
+    command *v = p->next;
+    if (v == cmdhead || v->type != cmd::RETVAL) return;
+    command *r = v->next;
+    if (r == cmdhead || r->type != cmd::RET_FROM_FUN) return;
+    int given = v->operand, expected = v->extra;
+    if (given != expected && given != 0) return;
+    if (stackhead == stackroot) return;
+    stackslot *ret = stackhead->next;
+    if (given == expected) {
+        if (ret == stackroot) return;
+        ret = ret->next;
+    }
+    if (ret == stackroot || ret->type != stRETADDCALL) return;
+    current = p;
+    popsymlist(p);
+    current = v;
+    if (given != expected) {
+        if (expected == 1)
+            push_number(0);
+        else
+            push_string(qs_empty());
+    }
+    swap();
+    current = pop(stANY)->caller;  // RET_FROM_FUN
+}
+
+}  // namespace
+
+void pushsymlist(command *cmd) {
     pushsymlist();
     if (++call_depth > MAX_CALL_DEPTH) {
         std::snprintf(string, STRING_SIZE, "subroutine calls nested too deeply (more than %d levels)",
                       MAX_CALL_DEPTH);
         error(ERROR, string);
+        return;
     }
+    if (infolevel < DEBUG) entry_ahead(cmd);
 }
 
 void popsymlist(command *) {
@@ -269,7 +396,8 @@ void popsymlist(command *) {
 
 void clearrefs(command *cmd) {
     if (infolevel < DEBUG) {  // the count is only reported
-        for (command *c = cmd->next_named; c; c = c->next_named) c->symbol_cache = nullptr;
+        clear_chain(cmd);
+        exit_ahead(cmd);
         return;
     }
     int count = 0;
