@@ -230,8 +230,36 @@ void pushsymlist() {
     symhead = list;
 }
 
+namespace {
+// What freesym does when not traced, inline for the locals of every call.
+inline void release_quietly(symbol *sym) {
+    if (!sym->link) {
+        if (sym->type == SYM_STRING)
+            qs_unref(sym->str);
+        else if (sym->type == SYM_ARRAY && sym->arr)
+            free_array(sym->arr);
+    }
+    sym->payload = nullptr;
+    sym->link = nullptr;
+    if (sym->spare) my_free(sym->name);
+    sym->name = nullptr;
+}
+}  // namespace
+
 void popsymlist() {
     if (!symhead || symhead == symroot) return;
+    if (infolevel < DEBUG) {
+        // The records go to the spare ones as the list they form.
+        symbol *first = symhead->first;
+        if (first) {
+            for (symbol *s = first; s; s = s->next) release_quietly(s);
+            symhead->last->next = spare_symbols;
+            spare_symbols = first;
+        }
+        symhead->first = symhead->last = nullptr;
+        symhead = symhead->below;
+        return;
+    }
     int count = 0;
     symbol *s = symhead->first;
     while (s) {
@@ -291,6 +319,30 @@ bool plain_entry(command *cmd) {
     }
 }
 
+// add_local for the entry below, which knows the name missing and the list
+// a SUB's (never the global one), and runs untraced.
+inline symbol *fresh_local(const char *name, int kind) {
+    symbol *s = spare_symbols;
+    if (s)
+        spare_symbols = s->next;
+    else
+        s = static_cast<symbol *>(my_malloc(sizeof(symbol)));
+    s->type = kind;
+    s->link = nullptr;
+    s->next = nullptr;
+    s->name = const_cast<char *>(name);
+    s->spare = 0;
+    s->payload = nullptr;
+    if (kind == SYM_STRING) s->str = qs_empty();
+    s->value = 0;
+    if (symhead->last)
+        symhead->last->next = s;
+    else
+        symhead->first = s;
+    symhead->last = s;
+    return s;
+}
+
 // Runs the entry after `cmd` (a PUSHSYMLIST) as its commands would, with
 // what their handlers do and in their order, as far as every argument is of
 // the kind wanted; current is left at the last command done, so that the
@@ -304,7 +356,7 @@ void entry_ahead(command *cmd) {
     c = c->next;  // NUMPARAM: the list is still empty
     current = c;
     int count = count_entries(0, nullptr);
-    add_local(c->name, SYM_NUMBER, true)->value = count < 0 ? 0 : count;
+    fresh_local(c->name, SYM_NUMBER)->value = count < 0 ? 0 : count;
     for (;;) {
         command *r = current->next;  // REQUIRE
         if (stackhead == stackroot) return;
@@ -318,7 +370,7 @@ void entry_ahead(command *cmd) {
         if (top == stackroot || (top->type != r->operand && top->type != stFREE)) return;
         command *m = r->next;
         command *a = m->next;
-        symbol *s = add_local(m->name, m->operand, true);
+        symbol *s = fresh_local(m->name, m->operand);
         if (top->type == stFREE) {
             // A missing argument: REQUIRE would supply 0 or "", as the
             // local already holds.
