@@ -200,25 +200,22 @@ void reshufflestack(stackslot *ret) {
     }
     if (marker == stackroot) return;  // no argument list: leave the entry on top
 
-    // Move every entry one slot up and ret into the marker's slot.
-    stackslot saved = *ret;
-    for (stackslot *s = ret; s != marker; s = s->next) {
-        s->type = s->next->type;
-        s->payload = s->next->payload;
-        s->str = s->next->str;
-        s->caller = s->next->caller;
-        s->value = s->next->value;
-    }
-    marker->type = saved.type;
-    marker->payload = saved.payload;
-    marker->str = saved.str;
-    marker->caller = saved.caller;
-    marker->value = saved.value;
+    // Move ret's slot right below the marker: the arguments and the marker
+    // come one place up.
+    stackslot *head = stackhead;  // ret->prev
+    stackslot *top = ret->next;
+    head->next = top;
+    top->prev = head;
+    stackslot *below = marker->next;
+    marker->next = ret;
+    ret->prev = marker;
+    ret->next = below;
+    below->prev = ret;
 
     // Reverse the arguments, now the top `args` entries.
-    stackslot *low = ret;
+    stackslot *low = top;
     for (int k = 1; k < args; k++) low = low->next;
-    stackslot *high = ret;
+    stackslot *high = top;
     for (int i = 0; i < args / 2; i++) {
         std::swap(high->type, low->type);
         std::swap(high->payload, low->payload);
