@@ -355,7 +355,10 @@ void entry_ahead(command *cmd) {
     clear_chain(c);
     c = c->next;  // NUMPARAM: the list is still empty
     current = c;
-    int count = count_entries(0, nullptr);
+    int count = 0;  // as count_entries counts
+    stackslot *entry = stackhead->next;
+    for (; entry && entry != stackroot && entry->type != stFREE; entry = entry->next) count++;
+    if (!entry || entry == stackroot) count = -1;
     fresh_local(c->name, SYM_NUMBER)->value = count < 0 ? 0 : count;
     for (;;) {
         command *r = current->next;  // REQUIRE
@@ -421,8 +424,20 @@ void exit_ahead(command *cmd) {
         else
             push_string(qs_empty());
     }
-    swap();
-    current = pop(stANY)->caller;  // RET_FROM_FUN
+    // What swap and pop would do: the return address's slot goes above the
+    // result, and off the stack.
+    stackslot *head = stackhead;
+    stackslot *result = head->next;
+    ret = result->next;
+    stackslot *below = ret->next;
+    head->next = ret;
+    ret->prev = head;
+    ret->next = result;
+    result->prev = ret;
+    result->next = below;
+    below->prev = result;
+    stackhead = ret;
+    current = ret->caller;  // RET_FROM_FUN
 }
 
 }  // namespace
