@@ -230,7 +230,13 @@ void reshufflestack(stackslot *ret) {
 void jump(command *cmd) {
     int type = cmd->type;
     if (type == cmd::CALL || type == cmd::QCALL) {
-        stackslot *ret = push();
+        // A spare slot that owns nothing takes the return address as push()
+        // would give it.
+        stackslot *ret = stackhead;
+        if (ret->prev && !ret->str && !ret->payload)
+            stackhead = ret->prev;
+        else
+            ret = push();
         ret->type = stRETADDCALL;
         ret->caller = current;
         reshufflestack(ret);
