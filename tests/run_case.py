@@ -39,53 +39,74 @@ def show_diff(what, expected, actual):
         sys.stdout.write(f"(only in bytes: expected {expected!r}, got {actual!r})\n")
 
 
+def copy_case(case, work, extensions):
+    """Copies the case's files into the work directory."""
+    stem = os.path.basename(case)
+    for ext in extensions:
+        if os.path.exists(case + ext):
+            shutil.copy(case + ext, os.path.join(work, stem + ext))
+    if os.path.isdir(case + ".files"):
+        shutil.copytree(case + ".files", work, dirs_exist_ok=True)
+
+
+def command_for(case, qor):
+    """The command line of a case: its .sh script, its .args words or the program."""
+    stem = os.path.basename(case)
+    if os.path.exists(case + ".sh"):
+        return ["sh", stem + ".sh"]
+    if os.path.exists(case + ".args"):
+        words = read(case + ".args").decode().split("\n")
+        if words and words[-1] == "":
+            words.pop()
+        return [qor] + [w.replace("{prog}", stem + ".qor") for w in words]
+    return [qor, stem + ".qor"]
+
+
+def run_in_session(argv, work, env, stdin):
+    """Runs the command in a session of its own, so that a hanging case is
+    ended together with every interpreter a .sh script started. Gives
+    (stdout, stderr, status as the shell sees it), or None on a timeout."""
+    proc = subprocess.Popen(argv, cwd=work, env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            start_new_session=True)
+    try:
+        stdout, stderr = proc.communicate(stdin, timeout=60)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, 9)
+        proc.communicate()
+        return None
+    status = proc.returncode if proc.returncode >= 0 else 128 - proc.returncode
+    return stdout, stderr, status
+
+
+def compare(case, stdout, stderr, status):
+    """Compares a run with the case's expectations; 0 when they agree."""
+    want_status = int(read(case + ".status", b"0").strip() or b"0")
+    failed = False
+    if stdout != read(case + ".out"):
+        show_diff("standard output", read(case + ".out"), stdout)
+        failed = True
+    if stderr != read(case + ".err"):
+        show_diff("standard error", read(case + ".err"), stderr)
+        failed = True
+    if status != want_status:
+        print(f"--- exit status: expected {want_status}, got {status}")
+        failed = True
+    return 1 if failed else 0
+
+
 def main():
     qor, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    stem = os.path.basename(case)
     with tempfile.TemporaryDirectory(prefix="qor-test-") as work:
-        for ext in (".qor", ".sh"):
-            if os.path.exists(case + ext):
-                shutil.copy(case + ext, os.path.join(work, stem + ext))
-        if os.path.isdir(case + ".files"):
-            shutil.copytree(case + ".files", work, dirs_exist_ok=True)
+        copy_case(case, work, (".qor", ".sh"))
         env = dict(os.environ, QOR=qor, LC_ALL="C")
         for var in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(var, None)
-        if os.path.exists(case + ".sh"):
-            argv = ["sh", stem + ".sh"]
-        elif os.path.exists(case + ".args"):
-            words = read(case + ".args").decode().split("\n")
-            if words and words[-1] == "":
-                words.pop()
-            argv = [qor] + [w.replace("{prog}", stem + ".qor") for w in words]
-        else:
-            argv = [qor, stem + ".qor"]
-        # A session of its own, so that a hanging case is ended together with
-        # every interpreter a .sh script started.
-        proc = subprocess.Popen(argv, cwd=work, env=env, stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                start_new_session=True)
-        try:
-            stdout, stderr = proc.communicate(read(case + ".in"), timeout=60)
-        except subprocess.TimeoutExpired:
-            os.killpg(proc.pid, 9)
-            proc.communicate()
+        result = run_in_session(command_for(case, qor), work, env, read(case + ".in"))
+        if result is None:
             print(f"FAIL {case}: timed out")
             return 1
-        run = subprocess.CompletedProcess(argv, proc.returncode, stdout, stderr)
-        status = run.returncode if run.returncode >= 0 else 128 - run.returncode
-        want_status = int(read(case + ".status", b"0").strip() or b"0")
-        failed = False
-        if run.stdout != read(case + ".out"):
-            show_diff("standard output", read(case + ".out"), run.stdout)
-            failed = True
-        if run.stderr != read(case + ".err"):
-            show_diff("standard error", read(case + ".err"), run.stderr)
-            failed = True
-        if status != want_status:
-            print(f"--- exit status: expected {want_status}, got {status}")
-            failed = True
-        return 1 if failed else 0
+        return compare(case, *result)
 
 
 if __name__ == "__main__":

@@ -21,28 +21,11 @@ directory's path is written as {dir} in the expected output. A .sh case finds
 the source tree (for the shipped examples) in $QOR_SOURCE_DIR.
 """
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
-import difflib
 
-
-def read(path, default=b""):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except FileNotFoundError:
-        return default
-
-
-def show_diff(what, expected, actual):
-    exp = expected.decode("utf-8", "replace").splitlines(keepends=True)
-    act = actual.decode("utf-8", "replace").splitlines(keepends=True)
-    sys.stdout.write(f"--- {what} differs:\n")
-    sys.stdout.writelines(difflib.unified_diff(exp, act, "expected", "actual"))
-    if exp == act:
-        sys.stdout.write(f"(only in bytes: expected {expected!r}, got {actual!r})\n")
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from run_case import command_for, compare, copy_case, read, run_in_session  # noqa: E402
 
 
 def main():
@@ -50,11 +33,7 @@ def main():
     stem = os.path.basename(case)
     with tempfile.TemporaryDirectory(prefix="qor-gui-test-") as work:
         work = os.path.realpath(work)
-        for ext in (".qor", ".sh", ".script"):
-            if os.path.exists(case + ext):
-                shutil.copy(case + ext, os.path.join(work, stem + ext))
-        if os.path.isdir(case + ".files"):
-            shutil.copytree(case + ".files", work, dirs_exist_ok=True)
+        copy_case(case, work, (".qor", ".sh", ".script"))
         runtime = os.path.join(work, ".run")
         os.mkdir(runtime, 0o700)
         source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -64,36 +43,13 @@ def main():
             env.pop(var, None)
         if os.path.exists(case + ".script"):
             env["QOR_TEST_SCRIPT"] = stem + ".script"
-        if os.path.exists(case + ".sh"):
-            argv = ["sh", stem + ".sh"]
-        elif os.path.exists(case + ".args"):
-            words = read(case + ".args").decode().split("\n")
-            if words and words[-1] == "":
-                words.pop()
-            argv = [qor] + [w.replace("{prog}", stem + ".qor") for w in words]
-        else:
-            argv = [qor, stem + ".qor"]
-        try:
-            run = subprocess.run(argv, cwd=work, env=env, input=read(case + ".in"),
-                                 capture_output=True, timeout=60)
-        except subprocess.TimeoutExpired:
+        result = run_in_session(command_for(case, qor), work, env, read(case + ".in"))
+        if result is None:
             print(f"FAIL {case}: timed out")
             return 1
-        status = run.returncode if run.returncode >= 0 else 128 - run.returncode
-        want_status = int(read(case + ".status", b"0").strip() or b"0")
+        stdout, stderr, status = result
         here = work.encode()
-        stdout, stderr = run.stdout.replace(here, b"{dir}"), run.stderr.replace(here, b"{dir}")
-        failed = False
-        if stdout != read(case + ".out"):
-            show_diff("standard output", read(case + ".out"), stdout)
-            failed = True
-        if stderr != read(case + ".err"):
-            show_diff("standard error", read(case + ".err"), stderr)
-            failed = True
-        if status != want_status:
-            print(f"--- exit status: expected {want_status}, got {status}")
-            failed = True
-        return 1 if failed else 0
+        return compare(case, stdout.replace(here, b"{dir}"), stderr.replace(here, b"{dir}"), status)
 
 
 if __name__ == "__main__":
