@@ -499,14 +499,19 @@ command *create_makelocal(const char *name, int kind) {
     return c;
 }
 
-void makelocal(command *cmd) {
+// Reports when the call's own list already holds the name ("local" or
+// "static" names the statement in the message).
+static bool already_defined(const char *name, int kind, const char *what) {
     int compared = 0;
-    if (search_list(symhead, cmd->name, cmd->operand, &compared)) {
-        std::snprintf(string, STRING_SIZE, "local variable '%s' already defined within this subroutine",
-                      strip(cmd->name));
-        error(ERROR, string);
-        return;
-    }
+    if (!search_list(symhead, name, kind, &compared)) return false;
+    std::snprintf(string, STRING_SIZE, "%s variable '%s' already defined within this subroutine", what,
+                  strip(name));
+    error(ERROR, string);
+    return true;
+}
+
+void makelocal(command *cmd) {
+    if (already_defined(cmd->name, cmd->operand, "local")) return;
     add_local(cmd->name, cmd->operand, true);  // the search above found none
 }
 
@@ -522,13 +527,7 @@ command *create_makestatic(const char *name, int kind) {
 
 void makestatic(command *cmd) {
     const char *local = static_cast<const char *>(cmd->payload);
-    int compared = 0;
-    if (search_list(symhead, local, cmd->operand, &compared)) {
-        std::snprintf(string, STRING_SIZE, "static variable '%s' already defined within this subroutine",
-                      strip(local));
-        error(ERROR, string);
-        return;
-    }
+    if (already_defined(local, cmd->operand, "static")) return;
     symbol *storage = lookup_symbol(cmd->name, cmd->operand, smGLOBAL, false);
     symbol *alias = lookup_symbol(local, cmd->operand, smLOCAL, true);
     link_symbols(alias, storage);
