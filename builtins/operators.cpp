@@ -64,6 +64,11 @@ void create_boole(char op) {
     }
 }
 
+bool real_power(double left, double right) {
+    bool integral = right == static_cast<double>(truncate_int32(right));
+    return !((left == 0.0 && right <= 0.0) || (left < 0.0 && !integral));
+}
+
 // ------------------------------------------------------------- handlers
 
 namespace {
@@ -82,8 +87,7 @@ double divide(double left, double right) {
 
 // False (after an error) when the power has no real value.
 bool power(double left, double right, double *result) {
-    bool integral = right == static_cast<double>(truncate_int32(right));
-    if ((left == 0.0 && right <= 0.0) || (left < 0.0 && !integral)) {
+    if (!real_power(left, right)) {
         error(ERROR, "result is not a real number");
         return false;
     }

@@ -18,3 +18,6 @@ void create_boole(char op);
 // operators see it. Values outside that range (and NaN) give INT32_MIN, so
 // they count as true.
 int truncate_int32(double value);
+
+// Whether left ^ right has a real value (else the power is an error).
+bool real_power(double left, double right);

@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "gui/bridge/QorModule.h"
 #include "handlers.h"
+#include "runtime/fusion.h"
 #include "runtime/symbol.h"
 
 #include <cmath>
@@ -115,6 +116,7 @@ command *add_command(int kind, const char *name) {
     c->name = name && *name ? my_strdup(name) : nullptr;
     c->payload = nullptr;
     c->jump_cache = nullptr;
+    c->fused = nullptr;
     c->next_in_family = nullptr;
     c->switch_id = get_switch_id();
     if (kind == cmd::DATA && currlib && !currlib->first_data) {
@@ -143,7 +145,9 @@ void run_it(QorInterface *app) {
             bool advance = true;
             if (infolevel >= DEBUG) std_diag("executing", c->type, c->name);
             switch (c->type) {
-            case cmd::QGOTO: current = c->jump_cache; break;  // a resolved GOTO: the loop goes on after it
+            case cmd::QGOTO:  // a resolved GOTO: the loop goes on after it
+                if (!fused(c)) current = c->jump_cache;
+                break;
             case cmd::GOTO:
             case cmd::GOSUB:
             case cmd::QGOSUB:
@@ -170,7 +174,9 @@ void run_it(QorInterface *app) {
             case cmd::ANDSHORT:
             case cmd::ORSHORT: logical_shortcut(c); break;
             case cmd::SKIPONCE: skiponce(c); break;
-            case cmd::RESETSKIPONCE: resetskiponce(c); break;
+            case cmd::RESETSKIPONCE:
+                if (!fused(c)) resetskiponce(c);
+                break;
             case cmd::COMPILE: compile(c); break;
             case cmd::EXECUTE:
             case cmd::EXECUTE_S: execute(c); break;
@@ -206,12 +212,18 @@ void run_it(QorInterface *app) {
             case cmd::DBLDIV:
             case cmd::DBLPOW: dblbin(c); break;
             case cmd::NEGATE: negate(c); break;
-            case cmd::PUSHDBLSYM: pushdblsym(c); break;
+            case cmd::PUSHDBLSYM:
+                if (!fused(c)) pushdblsym(c);
+                break;
             case cmd::POP: popany(); break;
             case cmd::POPDBLSYM: popdblsym(c); break;
-            case cmd::PUSHDBL: pushdbl(c); break;
+            case cmd::PUSHDBL:
+                if (!fused(c)) pushdbl(c);
+                break;
             case cmd::REQUIRE: require(c); break;
-            case cmd::PUSHFREE: pushfree(); break;
+            case cmd::PUSHFREE:
+                if (!fused(c)) pushfree();
+                break;
             case cmd::MAKELOCAL: makelocal(c); break;
             case cmd::MAKESTATIC: makestatic(c); break;
             case cmd::NUMPARAM: numparam(c); break;

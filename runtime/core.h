@@ -10,6 +10,7 @@
 struct command;
 struct stackslot;
 struct libfile;
+struct fused_run;
 class QorInterface;
 
 // ---------------------------------------------------------------- kinds
@@ -95,6 +96,7 @@ struct command {
     libfile *source;
     int switch_id;
     double value;           // the number of PUSHDBL and other numeric operands
+    fused_run *fused;       // run-time: the numeric code from here on done as one (fusion.h)
 };
 
 // One value-stack slot. Only the field that fits `type` is meaningful:

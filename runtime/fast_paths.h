@@ -15,6 +15,10 @@
 
 #include <cmath>
 
+// The variable of a PUSHDBLSYM or POPDBLSYM, looked up and cached on first
+// use; NULL when there is none.
+double *variable_number(command *c);
+
 // The number a PUSHDBL or a resolved PUSHDBLSYM pushes; false for others.
 inline bool plain_number(command *c, double *value) {
     if (c->type == cmd::PUSHDBL) {

@@ -287,14 +287,9 @@ command *loop_step_shape(command *load) {
 // needs v resolved by the first of them: the three commands name the same
 // variable, and a resolved cache always belongs to the call that runs.
 // False (nothing done) when any of this is not so.
-bool step_loop(command *skip, command *label) {
+bool step_loop(command *skip) {
+    if (!prepare_loop_step(skip)) return false;
     command *load = skip->jump_cache;
-    if (!load) {
-        if (!loop_step_shape(label->next)) return false;
-        load = label->next;
-        skip->jump_cache = load;
-        skip->symbol_cache = loop_step_shape(load);
-    }
     auto *variable = static_cast<double *>(load->symbol_cache);
     stackslot *c = top_num();
     if (!variable || !c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
@@ -309,6 +304,18 @@ bool step_loop(command *skip, command *label) {
     return true;
 }
 }  // namespace
+
+bool prepare_loop_step(command *skip) {
+    if (skip->jump_cache) return true;
+    command *jump = skip->next;
+    if (jump->type != cmd::QGOTO || !jump->jump_cache) return false;
+    command *load = jump->jump_cache->next;
+    command *decide = loop_step_shape(load);
+    if (!decide) return false;
+    skip->jump_cache = load;
+    skip->symbol_cache = decide;
+    return true;
+}
 
 bool loop_step_ahead(command *skip, double from, double to, double step) {
     command *load = skip->jump_cache;
@@ -334,18 +341,22 @@ void skiponce(command *cmd) {
     // resolved, take it (and the step after it) from here.
     command *next = current->next;
     if (next->type != cmd::QGOTO || infolevel >= DEBUG) return;
-    if (!step_loop(cmd, next->jump_cache)) current = next->jump_cache;
+    if (!step_loop(cmd)) current = next->jump_cache;
+}
+
+command *loop_skip_of(command *reset) {
+    command *target = reset->jump_cache;
+    if (!target) {
+        for (target = reset->next; target && target != cmdhead && target->type != cmd::SKIPONCE;)
+            target = target->next;
+        if (!target || target == cmdhead) return nullptr;
+        reset->jump_cache = target;
+    }
+    return target;
 }
 
 void resetskiponce(command *cmd) {
-    command *target = cmd->jump_cache;
-    if (!target) {
-        for (target = cmd->next; target && target != cmdhead && target->type != cmd::SKIPONCE;)
-            target = target->next;
-        if (!target || target == cmdhead) return;
-        cmd->jump_cache = target;
-    }
-    target->operand = 1;
+    if (command *target = loop_skip_of(cmd)) target->operand = 1;
 }
 
 // ---------------------------------------------------------------- ON

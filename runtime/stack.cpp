@@ -349,6 +349,12 @@ inline double *number_of(command *cmd) {
     return cached ? cached : resolve_number(cmd);
 }
 
+}  // namespace
+
+double *variable_number(command *cmd) { return number_of(cmd); }
+
+namespace {
+
 qstring **text_of(command *cmd) {
     auto *cached = static_cast<qstring **>(cmd->symbol_cache);
     if (cached) return cached;

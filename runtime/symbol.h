@@ -251,6 +251,12 @@ void on_tail();
 // commands after the increment label would, and goes on after the DECIDE or
 // to it. False (nothing done) otherwise, and always while traced.
 bool loop_step_ahead(command *skip, double from, double to, double step);
+// The SKIPONCE a FOR loop's RESETSKIPONCE sets, found and cached; NULL if none.
+command *loop_skip_of(command *reset);
+// Caches in a FOR loop's SKIPONCE (whose GOTO to the step has resolved) the
+// first command of the step in jump_cache and its DECIDE in symbol_cache;
+// false when the step is not of the usual shape.
+bool prepare_loop_step(command *skip);
 
 // Compile-time counters of open blocks (owned by the grammar).
 extern int missing_endif, missing_endif_line, missing_next, missing_next_line;

@@ -1,0 +1,90 @@
+# Random numeric programs (loops, decisions, arrays, every operator) print
+# the same when their loops run as one as when every command runs by itself
+# (tracing with -infolevel debug turns running as one off).
+cat >generate.py <<'PY'
+import random, sys
+rnd = random.Random(int(sys.argv[1]))
+names = ["a", "b", "c", "d", "e"]
+
+def expr(depth=0):
+    r = rnd.random()
+    if depth > 2 or r < 0.3:
+        return rnd.choice([str(rnd.randint(-5, 9)), rnd.choice(names), "v(%s)" % index(depth + 1),
+                           "0.5", "i", "j"])
+    op = rnd.choice(["+", "-", "*", "/", "^", "<", ">", "<=", ">=", "=", "<>", " and ", " or "])
+    if op == "^":
+        return "(%s) ^ %d" % (expr(depth + 1), rnd.randint(1, 3))
+    if op == "/":
+        return "(%s) / (%s + 10.5)" % (expr(depth + 1), "abs(%s)" % expr(depth + 1))
+    if rnd.random() < 0.1:
+        return "not (%s)" % expr(depth + 1)
+    if rnd.random() < 0.1:
+        return "-(%s)" % expr(depth + 1)
+    return "(%s%s%s)" % (expr(depth + 1), op, expr(depth + 1))
+
+def index(depth):
+    return "mod(abs(int(%s)), 10)" % expr(depth + 1) if rnd.random() < 0.3 else str(rnd.randint(0, 9))
+
+def clamp(name):
+    return "if abs(%s) > 1e6 %s = mod(%s, 1000)" % (name, name, name)
+
+def block(depth, out):
+    for _ in range(rnd.randint(1, 4)):
+        r = rnd.random()
+        pad = "  " * depth
+        if r < 0.4 or depth >= 2:
+            n = rnd.choice(names)
+            out.append(pad + "%s = %s" % (n, expr()))
+            out.append(pad + clamp(n))
+        elif r < 0.5:
+            out.append(pad + "v(%s) = %s" % (index(0), expr()))
+        elif r < 0.7:
+            var = "i" if depth == 0 else "j"
+            step = rnd.choice(["", " step 2", " step -1", " step 0.5"])
+            lo, hi = rnd.randint(-3, 3), rnd.randint(0, 12)
+            if "-1" in step:
+                lo, hi = hi, lo
+            out.append(pad + "for %s = %d to %d%s" % (var, lo, hi, step))
+            block(depth + 1, out)
+            out.append(pad + "next %s" % var)
+        elif r < 0.85:
+            out.append(pad + "if %s then" % expr())
+            block(depth + 1, out)
+            if rnd.random() < 0.5:
+                out.append(pad + "else")
+                block(depth + 1, out)
+            out.append(pad + "endif")
+        else:
+            out.append(pad + "w = 0")
+            out.append(pad + "while (w < %d and %s)" % (rnd.randint(1, 8), expr()))
+            out.append(pad + "  w = w + 1")
+            block(depth + 1, out)
+            out.append(pad + "wend")
+
+lines = ["dim v(10)"]
+for _ in range(3):
+    lines.append("for pass = 1 to 4")
+    block(1, lines)
+    lines.append("  print pass, a, b, c, d, e, v(0), v(3), v(9)")
+    lines.append("next pass")
+print("\n".join(lines))
+PY
+bad=0
+for seed in $(seq 1 60); do
+    python3 generate.py $seed >p$seed.qor
+    "$QOR" p$seed.qor >fused.txt 2>&1
+    "$QOR" -infolevel debug p$seed.qor 2>/dev/null >plain.txt
+    grep -v '^---' fused.txt >fused-out.txt
+    if ! cmp -s fused-out.txt plain.txt; then
+        echo "program $seed differs:"
+        cat p$seed.qor
+        diff fused-out.txt plain.txt | head -20
+        bad=$((bad + 1))
+    fi
+    if grep -q '^---Error' fused.txt; then
+        echo "program $seed failed:"
+        grep '^---Error' fused.txt
+        bad=$((bad + 1))
+    fi
+done
+echo "$bad of 60 differ"
