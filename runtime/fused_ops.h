@@ -1,0 +1,92 @@
+// The operations of fused numeric code, shared by the builder
+// (fusion_build.cpp) and the loop that runs them (fusion.cpp). Numbers live
+// on a small local stack; an operation may take its right operand (K, V
+// forms) or its bounds and subscripts (sources) directly from a constant or
+// a variable, standing for the push commands it replaced.
+#pragma once
+
+#include "core.h"
+
+#include <cstdint>
+
+// Arithmetic on the two top numbers (l below, r on top): name, result, and
+// when it may be done here (else the command runs and reports).
+#define FUSED_ARITHMETIC(X)                                              \
+    X(ADD, l + r, true)                                                  \
+    X(SUB, l - r, true)                                                  \
+    X(MUL, l * r, true)                                                  \
+    X(DIV, l / r, std::fabs(r) >= SMALLEST_NORMAL)                       \
+    X(POW, std::pow(l, r), real_power(l, r))                             \
+    X(AND, (truncate_int32(l) && truncate_int32(r)) ? 1.0 : 0.0, true)   \
+    X(OR, (truncate_int32(l) || truncate_int32(r)) ? 1.0 : 0.0, true)
+
+#define FUSED_COMPARISONS(X) \
+    X(LT, l < r)             \
+    X(GT, l > r)             \
+    X(LE, l <= r)            \
+    X(GE, l >= r)            \
+    X(EQ, l == r)            \
+    X(NE, !(l == r))
+
+namespace fusion {
+
+enum opcode : uint8_t {
+    K,         // push the constant k
+    V,         // push the variable of cmd (PUSHDBLSYM)
+    NEG,
+    NOT,
+    ST,        // pop into the variable of cmd (POPDBLSYM)
+    STK,       // the constant k into the variable of aux (PUSHDBL, POPDBLSYM)
+    STV,       // the variable of cmd into the variable of aux (PUSHDBLSYM, POPDBLSYM)
+    FREE,      // the free entry of an element access
+    AREAD,     // pop `count` subscripts and the free entry, push the element (DOARRAY in aux)
+    AREAD1,    // push the element of the one subscript src[0] (PUSHFREE, push, DOARRAY)
+    AWRITE,    // pop the value, `count` subscripts and the free entry, store (DOARRAY in aux)
+    AWRITE1,   // store src[1] at the one subscript src[0] (PUSHFREE, push, push, DOARRAY)
+    DECIDE,    // pop; true goes on, false goes to `target` (or leaves; DECIDE in aux)
+    SHORT,     // ANDSHORT / ORSHORT: when taken, push the value again and go to `target` (or leave)
+    RESET,     // RESETSKIPONCE: the FOR loop's next SKIPONCE skips
+    FORSTEP,   // SKIPONCE in aux: the last `count` bounds from src, the rest popped; step;
+               // inside goes on, outside to `target` (or leaves)
+    JUMP,      // go to `target` (a loop back)
+    END,       // leave to run cmd
+#define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V,
+    FUSED_ARITHMETIC(ARITHMETIC_CODES)
+#undef ARITHMETIC_CODES
+    // name: the number; D: with the DECIDE after it (in aux), as a branch.
+#define COMPARISON_CODES(name, result) name, name##K, name##V, name##D, name##KD, name##VD,
+    FUSED_COMPARISONS(COMPARISON_CODES)
+#undef COMPARISON_CODES
+    OPCODE_COUNT
+};
+
+// A number an operation reads itself: the variable of a PUSHDBLSYM, or the
+// constant k when `var` is NULL.
+struct source {
+    command *var;
+    double k;
+};
+
+struct op {
+    opcode code;
+    uint8_t depth;     // numbers on the local stack before this operation
+    uint16_t count;    // subscripts, arguments or bounds, as the code says
+    uint32_t markers;  // which of those numbers are free entries
+    int target;        // operation to go to, -1 to leave
+    command *cmd;      // the first command done: where to hand back (END: the command to run next)
+    command *aux;      // the command whose work it is, when not cmd
+    double k;
+    source src[3];
+};
+
+constexpr int MAX_DEPTH = 32;
+
+}  // namespace fusion
+
+struct fused_run {
+    int count;
+    fusion::op ops[1];
+};
+
+// Builds the fused code starting at `start`, or returns &not_fusable.
+fused_run *build_fused(command *start);

@@ -1,0 +1,443 @@
+// Building fused numeric code: the commands from a starting command on are
+// compiled into operations (following resolved jumps, FOR steps and both
+// ways of decisions while there is room), and then pushes are folded into
+// the operations that use them. See fusion.h.
+#include "runtime/fused_ops.h"
+#include "runtime/fusion.h"
+#include "runtime/symbol.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+using namespace fusion;
+
+namespace {
+
+constexpr int MAX_OPS = 256;
+constexpr long OPS_BUDGET = 2000000;  // over the whole run, so memory stays bounded
+long ops_built = 0;
+
+// Kinds the execution loop passes over without doing anything.
+bool is_idle(int type) {
+    switch (type) {
+    case cmd::LABEL:
+    case cmd::cSUBLINK:
+    case cmd::NOP:
+    case cmd::BREAK_HERE:
+    case cmd::CONTINUE_HERE:
+    case cmd::CONTINUE_CORRECTION:
+    case cmd::BREAK_MARK:
+    case cmd::USER_FUNCTION:
+    case cmd::END_FUNCTION:
+    case cmd::DOCU:
+    case cmd::DATA: return true;
+    default: return false;
+    }
+}
+
+opcode binary_code(int type) {
+    switch (type) {
+    case cmd::DBLADD: return ADD;
+    case cmd::DBLMIN: return SUB;
+    case cmd::DBLMUL: return MUL;
+    case cmd::DBLDIV: return DIV;
+    case cmd::DBLPOW: return POW;
+    case cmd::AND: return AND;
+    case cmd::OR: return OR;
+    case cmd::LT: return LT;
+    case cmd::GT: return GT;
+    case cmd::LE: return LE;
+    case cmd::GE: return GE;
+    case cmd::EQ: return EQ;
+    case cmd::NE: return NE;
+    default: return END;
+    }
+}
+
+// Arithmetic codes come in threes (plain, K, V), comparisons in sixes
+// (plain, K, V, D, KD, VD), in the order of fused_ops.h.
+bool is_arithmetic(opcode c) { return c >= ADD && c < LT && (c - ADD) % 3 == 0; }
+bool is_comparison(opcode c) { return c >= LT && c < OPCODE_COUNT && (c - LT) % 6 == 0; }
+bool is_push(const op &o) { return o.code == K || o.code == V; }
+
+source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} : source{nullptr, push.k}; }
+
+// ------------------------------------------------------------ compiling
+
+// The state of the local stack at a point of the code.
+struct shape {
+    int depth = 0;
+    uint32_t markers = 0;
+    bool operator==(const shape &o) const { return depth == o.depth && markers == o.markers; }
+    // The top n entries are numbers (no free entry among them).
+    bool numbers(int n) const {
+        if (depth < n) return false;
+        for (int i = depth - n; i < depth; i++)
+            if (markers & (1u << i)) return false;
+        return true;
+    }
+    bool marker_at(int i) const { return i >= 0 && (markers & (1u << i)); }
+    void pop(int n) {
+        depth -= n;
+        markers &= depth >= 32 ? ~0u : (1u << depth) - 1;
+    }
+};
+
+// A place the code still has to go on at: an operation whose target is
+// open, and the command and stack shape there.
+struct pending {
+    int site;
+    command *at;
+    shape state;
+};
+
+struct builder {
+    command *start;
+    op ops[MAX_OPS];
+    int n = 0;
+    // Commands compiled so far, with the operation and shape at each.
+    command *seen[MAX_OPS * 4];
+    int seen_op[MAX_OPS * 4];
+    shape seen_shape[MAX_OPS * 4];
+    int seen_count = 0;
+    pending work[MAX_OPS];
+    int work_count = 0;
+
+    int find_seen(command *c) const {
+        for (int i = 0; i < seen_count; i++)
+            if (seen[i] == c) return i;
+        return -1;
+    }
+
+    op &emit(opcode code, command *c, const shape &s) {
+        op &o = ops[n++];
+        std::memset(&o, 0, sizeof o);
+        o.code = code;
+        o.depth = uint8_t(s.depth);
+        o.markers = s.markers;
+        o.target = -1;
+        o.cmd = o.aux = c;
+        return o;
+    }
+
+    // Where the code goes on after a resolved GOTO, or NULL.
+    static command *after_jump(command *c) {
+        if (c->type != cmd::QGOTO || !c->jump_cache) return nullptr;
+        return c->jump_cache->next;
+    }
+
+    void later(int site, command *at, const shape &s) {
+        if (at && at != cmdhead && work_count < MAX_OPS) work[work_count++] = {site, at, s};
+    }
+
+    // Compiles straight on from c with the shape s until the code ends,
+    // leaves, or meets code already compiled.
+    void path(command *c, shape s);
+    // One command; false ends the path.
+    bool step(command *&c, shape &s);
+    bool build();
+};
+
+bool builder::step(command *&c, shape &s) {
+    switch (c->type) {
+    case cmd::PUSHDBL:
+    case cmd::PUSHDBLSYM:
+    case cmd::PUSHFREE: {
+        if (s.depth >= MAX_DEPTH) return false;
+        if (c->type == cmd::PUSHDBLSYM && !c->name) return false;
+        opcode code = c->type == cmd::PUSHDBL ? K : c->type == cmd::PUSHDBLSYM ? V : FREE;
+        emit(code, c, s).k = c->value;
+        if (code == FREE) s.markers |= 1u << s.depth;
+        s.depth++;
+        c = c->next;
+        return true;
+    }
+    case cmd::DBLADD:
+    case cmd::DBLMIN:
+    case cmd::DBLMUL:
+    case cmd::DBLDIV:
+    case cmd::DBLPOW:
+    case cmd::LT:
+    case cmd::GT:
+    case cmd::LE:
+    case cmd::GE:
+    case cmd::EQ:
+    case cmd::NE:
+    case cmd::AND:
+    case cmd::OR:
+        if (!s.numbers(2)) return false;
+        emit(binary_code(c->type), c, s);
+        s.pop(1);
+        c = c->next;
+        return true;
+    case cmd::NEGATE:
+    case cmd::NOT:
+        if (!s.numbers(1)) return false;
+        emit(c->type == cmd::NEGATE ? NEG : NOT, c, s);
+        c = c->next;
+        return true;
+    case cmd::POPDBLSYM:
+        if (!s.numbers(1) || !c->name) return false;
+        emit(ST, c, s);
+        s.pop(1);
+        c = c->next;
+        return true;
+    case cmd::DOARRAY: {
+        int count = c->operand, mode = c->extra;
+        int values = mode == 1 ? count + 1 : count;
+        if ((mode != 0 && mode != 1) || count < 1 || !c->name || !s.numbers(values) ||
+            !s.marker_at(s.depth - values - 1))
+            return false;
+        emit(mode == 0 ? AREAD : AWRITE, c, s).count = uint16_t(count);
+        s.pop(values + 1);
+        if (mode == 0) s.depth++;
+        c = c->next;
+        return true;
+    }
+    case cmd::DECIDE: {
+        command *skipped = c->next;
+        if (!s.numbers(1) || skipped == cmdhead || skipped->next == cmdhead) return false;
+        emit(DECIDE, c, s);
+        s.pop(1);
+        later(n - 1, after_jump(skipped), s);
+        c = skipped->next;
+        return true;
+    }
+    case cmd::ANDSHORT:
+    case cmd::ORSHORT: {
+        command *jump = c->next;
+        if (!s.numbers(1) || jump == cmdhead || jump->next == cmdhead || s.depth >= MAX_DEPTH) return false;
+        emit(SHORT, c, s);
+        shape taken = s;
+        taken.depth++;
+        later(n - 1, after_jump(jump), taken);
+        c = jump->next;
+        return true;
+    }
+    case cmd::RESETSKIPONCE:
+        if (!loop_skip_of(c)) return false;
+        emit(RESET, c, s);
+        c = c->next;
+        return true;
+    case cmd::SKIPONCE: {
+        if (!s.numbers(3) || c->next->type != cmd::QGOTO || !prepare_loop_step(c)) return false;
+        auto *decide = static_cast<command *>(c->symbol_cache);
+        command *out = decide->next;
+        if (out == cmdhead || out->next == cmdhead) return false;
+        emit(FORSTEP, c, s);
+        s.pop(3);
+        later(n - 1, after_jump(out), s);
+        c = out->next;
+        return true;
+    }
+    case cmd::QGOTO:
+        c = after_jump(c);
+        return c != nullptr && c != cmdhead;
+    default:
+        return false;
+    }
+}
+
+void builder::path(command *c, shape s) {
+    for (;;) {
+        while (c != cmdhead && is_idle(c->type)) c = c->next;
+        int known = find_seen(c);
+        if (known >= 0) {
+            // Code already compiled: go there when the stack has the same
+            // shape (a loop back), else leave to run it.
+            if (seen_shape[known] == s) {
+                emit(JUMP, c, s).target = seen_op[known];
+                return;
+            }
+            emit(END, c, s);
+            return;
+        }
+        if (c == cmdhead || n >= MAX_OPS - 2 || seen_count >= MAX_OPS * 4) {
+            emit(END, c, s);
+            return;
+        }
+        seen[seen_count] = c;
+        seen_op[seen_count] = n;
+        seen_shape[seen_count] = s;
+        seen_count++;
+        command *at = c;
+        if (!step(c, s)) {
+            emit(END, at, s);
+            return;
+        }
+        if (c == nullptr || c == cmdhead) {
+            emit(END, cmdhead, s);
+            return;
+        }
+    }
+}
+
+bool builder::build() {
+    path(start, shape{});
+    // Open targets: join code already compiled, or compile on from there
+    // while there is room; the rest leave.
+    for (int w = 0; w < work_count; w++) {
+        pending p = work[w];
+        command *at = p.at;
+        while (at != cmdhead && is_idle(at->type)) at = at->next;
+        int known = find_seen(at);
+        if (known >= 0) {
+            if (seen_shape[known] == p.state) ops[p.site].target = seen_op[known];
+            continue;
+        }
+        if (n >= MAX_OPS - 16) continue;
+        ops[p.site].target = n;
+        path(at, p.state);
+    }
+    // Worth it only when it does more than push a few numbers.
+    int doing = 0;
+    for (int i = 0; i < n; i++)
+        if (ops[i].code != K && ops[i].code != V && ops[i].code != FREE && ops[i].code != END) doing++;
+    return doing > 0;
+}
+
+// -------------------------------------------------------------- folding
+
+// Folds pushes into the operation after them. A fold covers several
+// operations, so none but the first may be a jump target; the folded
+// operation keeps the first one's command and stack shape, which is where
+// it hands back when it cannot go on (the commands then run from there).
+struct folder {
+    const op *in;
+    int n;
+    bool target[MAX_OPS] = {};
+    int map[MAX_OPS];
+    op out[MAX_OPS];
+    int m = 0;
+
+    folder(const op *ops, int count) : in(ops), n(count) {
+        target[0] = true;
+        for (int i = 0; i < n; i++)
+            if (ops[i].target >= 0) target[ops[i].target] = true;
+    }
+
+    // Operations i+1 .. i+len-1 exist and none is a jump target.
+    bool inner_free(int i, int len) const {
+        if (i + len > n) return false;
+        for (int j = i + 1; j < i + len; j++)
+            if (target[j]) return false;
+        return true;
+    }
+
+    // The operation that starts a fold at i, covering `len` operations.
+    op &start_fold(int i, int len, opcode code, const op &work) {
+        op &f = out[m++];
+        f = work;
+        f.code = code;
+        f.cmd = in[i].cmd;
+        f.depth = in[i].depth;
+        f.markers = in[i].markers;
+        map[i] = m - 1;
+        for (int j = i + 1; j < i + len; j++) map[j] = -1;
+        return f;
+    }
+
+    // Tries the folds at i; the number of operations folded, 0 for none.
+    int fold_at(int i);
+    int run();
+};
+
+int folder::fold_at(int i) {
+    const op &a = in[i];
+    // FOR bounds: up to three pushes right before the step.
+    if (is_push(a)) {
+        for (int k = 1; k <= 3 && inner_free(i, k + 1); k++) {
+            if (in[i + k].code == FORSTEP) {
+                op &f = start_fold(i, k + 1, FORSTEP, in[i + k]);
+                f.count = uint16_t(k);
+                for (int j = 0; j < k; j++) f.src[3 - k + j] = source_of(in[i + j]);
+                return k + 1;
+            }
+            if (!is_push(in[i + k])) break;
+        }
+    }
+    // a(x) and a(x) = y with one subscript: the free entry, the pushes, the access.
+    if (a.code == FREE && inner_free(i, 3) && is_push(in[i + 1]) && in[i + 2].code == AREAD && in[i + 2].count == 1) {
+        op &f = start_fold(i, 3, AREAD1, in[i + 2]);
+        f.src[0] = source_of(in[i + 1]);
+        return 3;
+    }
+    if (a.code == FREE && inner_free(i, 4) && is_push(in[i + 1]) && is_push(in[i + 2]) && in[i + 3].code == AWRITE &&
+        in[i + 3].count == 1) {
+        op &f = start_fold(i, 4, AWRITE1, in[i + 3]);
+        f.src[0] = source_of(in[i + 1]);
+        f.src[1] = source_of(in[i + 2]);
+        return 4;
+    }
+    if (is_push(a) && inner_free(i, 2)) {
+        const op &b = in[i + 1];
+        bool constant = a.code == K;
+        // A constant or variable assigned.
+        if (b.code == ST) {
+            op &f = start_fold(i, 2, constant ? STK : STV, b);
+            f.k = a.k;
+            return 2;
+        }
+        // The right operand of a comparison deciding, of a comparison, of arithmetic.
+        if (is_comparison(b.code) && inner_free(i, 3) && in[i + 2].code == DECIDE) {
+            op &f = start_fold(i, 3, opcode(b.code + (constant ? 4 : 5)), in[i + 2]);
+            f.k = a.k;
+            return 3;
+        }
+        if (is_comparison(b.code) || is_arithmetic(b.code)) {
+            op &f = start_fold(i, 2, opcode(b.code + (constant ? 1 : 2)), b);
+            f.k = a.k;
+            return 2;
+        }
+    }
+    if (is_comparison(a.code) && inner_free(i, 2) && in[i + 1].code == DECIDE) {
+        start_fold(i, 2, opcode(a.code + 3), in[i + 1]);
+        return 2;
+    }
+    return 0;
+}
+
+int folder::run() {
+    for (int i = 0; i < n;) {
+        if (int folded = fold_at(i)) {
+            i += folded;
+            continue;
+        }
+        map[i] = m;
+        out[m++] = in[i];
+        i++;
+    }
+    for (int j = 0; j < m; j++)
+        if (out[j].target >= 0) out[j].target = map[out[j].target];
+    return m;
+}
+
+}  // namespace
+
+fused_run *build_fused(command *start) {
+    if (ops_built > OPS_BUDGET || !start->prev) return &not_fusable;
+    auto *b = static_cast<builder *>(std::malloc(sizeof(builder)));
+    auto *f = static_cast<folder *>(std::malloc(sizeof(folder)));
+    fused_run *run = &not_fusable;
+    if (b && f) {
+        b->start = start;
+        b->n = b->seen_count = b->work_count = 0;
+        if (b->build()) {
+            new (f) folder(b->ops, b->n);
+            int count = f->run();
+            size_t size = sizeof(fused_run) + sizeof(op) * size_t(count);
+            run = static_cast<fused_run *>(std::malloc(size));
+            if (run) {
+                run->count = count;
+                std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
+                ops_built += count;
+            } else {
+                run = &not_fusable;
+            }
+        }
+    }
+    std::free(b);
+    std::free(f);
+    return run;
+}
