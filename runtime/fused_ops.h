@@ -48,6 +48,7 @@ enum opcode : uint8_t {
     RESET,     // RESETSKIPONCE: the FOR loop's next SKIPONCE skips
     FORSTEP,   // SKIPONCE in aux: the last `count` bounds from src, the rest popped; step;
                // inside goes on, outside to `target` (or leaves)
+    FORSTEP3,  // FORSTEP with all three bounds from src
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
 #define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V,

@@ -71,7 +71,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) &&op_##name, &&op_##name##K, &&op_##name##V,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
 #undef ARITHMETIC_LABELS
@@ -219,11 +219,32 @@ op_FORSTEP: {
     double value = *v + step;
     *v = value;
     if (in_loop_range(from, to, step, value)) NEXT;
-    if (o->target >= 0) GO_TO(o->target);
-    auto *decide = static_cast<command *>(skip->symbol_cache);
-    command *out = decide->next;
-    return leave(s, sp, o->markers, out->type == cmd::QGOTO ? out->jump_cache : decide);
+    goto left_loop;
 }
+op_FORSTEP3: {
+    FETCH(from, o->src[0]);
+    FETCH(to, o->src[1]);
+    FETCH(step, o->src[2]);
+    command *skip = o->aux;
+    double *v = variable_of(static_cast<command *>(skip->jump_cache));
+    if (!v) goto hand_back;
+    if (skip->operand) {
+        skip->operand = 0;
+        *v = from - step;
+    }
+    double value = *v + step;
+    *v = value;
+    if (in_loop_range(from, to, step, value)) NEXT;
+    goto left_loop;
+}
+left_loop:
+    // The FOR step (in aux) found the variable past the bounds.
+    if (o->target >= 0) GO_TO(o->target);
+    {
+        auto *decide = static_cast<command *>(o->aux->symbol_cache);
+        command *out = decide->next;
+        return leave(s, sp, o->markers, out->type == cmd::QGOTO ? out->jump_cache : decide);
+    }
 op_JUMP:
     GO_TO(o->target);
 op_END:

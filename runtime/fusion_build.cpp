@@ -349,7 +349,7 @@ int folder::fold_at(int i) {
     if (is_push(a)) {
         for (int k = 1; k <= 3 && inner_free(i, k + 1); k++) {
             if (in[i + k].code == FORSTEP) {
-                op &f = start_fold(i, k + 1, FORSTEP, in[i + k]);
+                op &f = start_fold(i, k + 1, k == 3 ? FORSTEP3 : FORSTEP, in[i + k]);
                 f.count = uint16_t(k);
                 for (int j = 0; j < k; j++) f.src[3 - k + j] = source_of(in[i + j]);
                 return k + 1;
