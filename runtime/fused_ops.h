@@ -49,6 +49,8 @@ enum opcode : uint8_t {
     FORSTEP,   // SKIPONCE in aux: the last `count` bounds from src, the rest popped; step;
                // inside goes on, outside to `target` (or leaves)
     FORSTEP3,  // FORSTEP with all three bounds from src
+    GOSUB,     // push the return address of the resolved GOSUB cmd, go on in its subroutine
+    RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
 #define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V,

@@ -71,7 +71,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) &&op_##name, &&op_##name##K, &&op_##name##V,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
 #undef ARITHMETIC_LABELS
@@ -245,6 +245,20 @@ left_loop:
         command *out = decide->next;
         return leave(s, sp, o->markers, out->type == cmd::QGOTO ? out->jump_cache : decide);
     }
+op_GOSUB: {
+    // As the GOSUB itself would: the return address names it.
+    stackslot *ret = push();
+    ret->type = stRETADD;
+    ret->caller = o->cmd;
+    if (endreason) return leave(s, 0, 0, o->cmd->jump_cache);  // the stack overflowed
+    NEXT;
+}
+op_RETURN: {
+    stackslot *top = stackhead->next;
+    if (stackhead == stackroot || top->type != stRETADD || top->caller != o->aux) goto hand_back;
+    stackhead = top;
+    NEXT;
+}
 op_JUMP:
     GO_TO(o->target);
 op_END:

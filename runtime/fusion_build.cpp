@@ -85,28 +85,33 @@ struct shape {
 };
 
 // A place the code still has to go on at: an operation whose target is
-// open, and the command and stack shape there.
+// open, and the command, stack shape and subroutine there.
 struct pending {
     int site;
     command *at;
     shape state;
+    command *gosub;
 };
 
 struct builder {
     command *start;
     op ops[MAX_OPS];
     int n = 0;
-    // Commands compiled so far, with the operation and shape at each.
+    // Commands compiled so far, with the operation, stack shape and the
+    // GOSUB whose subroutine they ran in (NULL outside) at each. The code of
+    // a subroutine is compiled once for each GOSUB, as it returns there.
     command *seen[MAX_OPS * 4];
     int seen_op[MAX_OPS * 4];
     shape seen_shape[MAX_OPS * 4];
+    command *seen_gosub[MAX_OPS * 4];
     int seen_count = 0;
     pending work[MAX_OPS];
     int work_count = 0;
+    command *gosub = nullptr;  // the GOSUB of the subroutine being compiled, NULL outside
 
     int find_seen(command *c) const {
         for (int i = 0; i < seen_count; i++)
-            if (seen[i] == c) return i;
+            if (seen[i] == c && seen_gosub[i] == gosub) return i;
         return -1;
     }
 
@@ -128,7 +133,7 @@ struct builder {
     }
 
     void later(int site, command *at, const shape &s) {
-        if (at && at != cmdhead && work_count < MAX_OPS) work[work_count++] = {site, at, s};
+        if (at && at != cmdhead && work_count < MAX_OPS) work[work_count++] = {site, at, s, gosub};
     }
 
     // Compiles straight on from c with the shape s until the code ends,
@@ -234,6 +239,21 @@ bool builder::step(command *&c, shape &s) {
     case cmd::QGOTO:
         c = after_jump(c);
         return c != nullptr && c != cmdhead;
+    case cmd::QGOSUB:
+        // Subroutines one level deep, entered with nothing on the local
+        // stack (the return address goes onto the value stack).
+        if (gosub || s.depth != 0 || !c->jump_cache || c->next == cmdhead) return false;
+        emit(GOSUB, c, s);
+        gosub = c;
+        c = c->jump_cache->next;
+        return c != cmdhead;
+    case cmd::RETURN: {
+        if (!gosub || s.depth != 0) return false;
+        emit(RETURN, c, s).aux = gosub;
+        c = gosub->next;
+        gosub = nullptr;
+        return true;
+    }
     default:
         return false;
     }
@@ -260,6 +280,7 @@ void builder::path(command *c, shape s) {
         seen[seen_count] = c;
         seen_op[seen_count] = n;
         seen_shape[seen_count] = s;
+        seen_gosub[seen_count] = gosub;
         seen_count++;
         command *at = c;
         if (!step(c, s)) {
@@ -274,12 +295,14 @@ void builder::path(command *c, shape s) {
 }
 
 bool builder::build() {
+    gosub = nullptr;
     path(start, shape{});
     // Open targets: join code already compiled, or compile on from there
     // while there is room; the rest leave.
     for (int w = 0; w < work_count; w++) {
         pending p = work[w];
         command *at = p.at;
+        gosub = p.gosub;
         while (at != cmdhead && is_idle(at->type)) at = at->next;
         int known = find_seen(at);
         if (known >= 0) {
@@ -423,6 +446,7 @@ fused_run *build_fused(command *start) {
     if (b && f) {
         b->start = start;
         b->n = b->seen_count = b->work_count = 0;
+        b->gosub = nullptr;
         if (b->build()) {
             new (f) folder(b->ops, b->n);
             int count = f->run();

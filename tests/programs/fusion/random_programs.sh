@@ -36,8 +36,10 @@ def block(depth, out):
             n = rnd.choice(names)
             out.append(pad + "%s = %s" % (n, expr()))
             out.append(pad + clamp(n))
-        elif r < 0.5:
+        elif r < 0.45:
             out.append(pad + "v(%s) = %s" % (index(0), expr()))
+        elif r < 0.5:
+            out.append(pad + "gosub %s" % rnd.choice(["twice", "bounded"]))
         elif r < 0.7:
             var = "i" if depth == 0 else "j"
             step = rnd.choice(["", " step 2", " step -1", " step 0.5"])
@@ -67,6 +69,8 @@ for _ in range(3):
     block(1, lines)
     lines.append("  print pass, a, b, c, d, e, v(0), v(3), v(9)")
     lines.append("next pass")
+lines += ["end", "label twice", "d = d * 2 - 1", clamp("d"), "return",
+          "label bounded", "if e > 3 then", "  e = 0", "  return", "endif", "e = e + 1", "return"]
 print("\n".join(lines))
 PY
 bad=0
