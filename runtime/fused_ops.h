@@ -53,7 +53,8 @@ enum opcode : uint8_t {
     RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
-#define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V,
+    // name: the result on the stack; S: stored into the variable of aux.
+#define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V, name##S, name##KS, name##VS,
     FUSED_ARITHMETIC(ARITHMETIC_CODES)
 #undef ARITHMETIC_CODES
     // name: the number; D: with the DECIDE after it (in aux), as a branch.

@@ -72,7 +72,8 @@ bool execute(const fused_run *run) {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
         &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_JUMP, &&op_END,
-#define ARITHMETIC_LABELS(name, result, allowed) &&op_##name, &&op_##name##K, &&op_##name##V,
+#define ARITHMETIC_LABELS(name, result, allowed) \
+    &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
 #undef ARITHMETIC_LABELS
 #define COMPARISON_LABELS(name, result) \
@@ -284,6 +285,34 @@ op_END:
         double l = s[sp - 1], r = *v;            \
         if (!(allowed)) goto hand_back;          \
         s[sp - 1] = (result);                    \
+        NEXT;                                    \
+    }                                            \
+    op_##name##S: {                              \
+        double *d = variable_of(o->aux);         \
+        if (!d) goto hand_back;                  \
+        double l = s[sp - 2], r = s[sp - 1];     \
+        if (!(allowed)) goto hand_back;          \
+        sp -= 2;                                 \
+        *d = (result);                           \
+        NEXT;                                    \
+    }                                            \
+    op_##name##KS: {                             \
+        double *d = variable_of(o->aux);         \
+        if (!d) goto hand_back;                  \
+        double l = s[sp - 1], r = o->k;          \
+        if (!(allowed)) goto hand_back;          \
+        sp--;                                    \
+        *d = (result);                           \
+        NEXT;                                    \
+    }                                            \
+    op_##name##VS: {                             \
+        double *v = variable_of(o->cmd);         \
+        double *d = variable_of(o->aux);         \
+        if (!v || !d) goto hand_back;            \
+        double l = s[sp - 1], r = *v;            \
+        if (!(allowed)) goto hand_back;          \
+        sp--;                                    \
+        *d = (result);                           \
         NEXT;                                    \
     }
     FUSED_ARITHMETIC(ARITHMETIC_BODIES)

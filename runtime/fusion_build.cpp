@@ -55,9 +55,9 @@ opcode binary_code(int type) {
     }
 }
 
-// Arithmetic codes come in threes (plain, K, V), comparisons in sixes
+// Arithmetic codes come in sixes (plain, K, V, S, KS, VS), comparisons too
 // (plain, K, V, D, KD, VD), in the order of fused_ops.h.
-bool is_arithmetic(opcode c) { return c >= ADD && c < LT && (c - ADD) % 3 == 0; }
+bool is_arithmetic(opcode c) { return c >= ADD && c < LT && (c - ADD) % 6 == 0; }
 bool is_comparison(opcode c) { return c >= LT && c < OPCODE_COUNT && (c - LT) % 6 == 0; }
 bool is_push(const op &o) { return o.code == K || o.code == V; }
 
@@ -408,11 +408,21 @@ int folder::fold_at(int i) {
             f.k = a.k;
             return 3;
         }
+        if (is_arithmetic(b.code) && inner_free(i, 3) && in[i + 2].code == ST) {
+            op &f = start_fold(i, 3, opcode(b.code + (constant ? 4 : 5)), b);
+            f.k = a.k;
+            f.aux = in[i + 2].cmd;
+            return 3;
+        }
         if (is_comparison(b.code) || is_arithmetic(b.code)) {
             op &f = start_fold(i, 2, opcode(b.code + (constant ? 1 : 2)), b);
             f.k = a.k;
             return 2;
         }
+    }
+    if (is_arithmetic(a.code) && inner_free(i, 2) && in[i + 1].code == ST) {
+        start_fold(i, 2, opcode(a.code + 3), a).aux = in[i + 1].cmd;
+        return 2;
     }
     if (is_comparison(a.code) && inner_free(i, 2) && in[i + 1].code == DECIDE) {
         start_fold(i, 2, opcode(a.code + 3), in[i + 1]);
