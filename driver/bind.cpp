@@ -7,7 +7,9 @@
 // main program, and the 47-byte trailer "\nend\n", "rem %08d\n" (the length
 // of everything after the interpreter up to the end of the main program)
 // and the cookie line.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -173,11 +175,27 @@ static int length_unreadable(FILE *file) {
     return 0;
 }
 
+// A first look at the cookie with plain system calls, which is all an
+// ordinary interpreter needs at every start; false only when the file
+// surely does not end with it (anything unusual is left to the full check).
+static bool may_end_with_cookie(const char *path) {
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct stat st;
+    char cookie[sizeof COOKIE];
+    bool unlike = fstat(fd, &st) == 0 && st.st_size >= COOKIE_OFFSET &&
+                  pread(fd, cookie, sizeof COOKIE - 1, st.st_size - COOKIE_OFFSET) == sizeof COOKIE - 1 &&
+                  memcmp(cookie, COOKIE, sizeof COOKIE - 1) != 0;
+    close(fd);
+    return !unlike;
+}
+
 int isbound() {
     if (!interpreter_path || !*interpreter_path) {
         error(FATAL, "interpreter_path is not set !");
         return 0;
     }
+    if (!may_end_with_cookie(interpreter_path)) return 0;
     FILE *file = fopen(interpreter_path, "rb");
     if (!file) {
         snprintf(string, STRING_SIZE, "Couldn't open '%s' to check, if it is bound: %s", interpreter_path,

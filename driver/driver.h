@@ -14,12 +14,22 @@
 // Lives in a static buffer.
 const char *readSignature(int argc, char **argv);
 
-// Entry of the interpreter thread: `list` points at three items (argc as an
-// intptr_t, argv, the application object). Calls mmain.
+// Entry of the interpreter, on the main thread: `list` points at three
+// items (argc as an intptr_t, argv, the application object). Calls mmain.
 void *interpreter(void *list);
 
-// The whole interpreter run; ends through end_it, so it never returns.
+// The whole interpreter run; ends through end_it, so it never returns. A
+// program that may use the GUI is executed on a thread of its own
+// (QorInterface::ExecuteOnThread), the others where they were compiled.
 [[noreturn]] void mmain(int argc, char **argv, QorInterface *app);
+
+// The part of the run after compiling: the execution (or the reason there
+// is none), the closing reports and end_it.
+[[noreturn]] void execute_and_end();
+
+// Whether the compiled program may reach the GUI: it has a GUI statement, a
+// GUI function, or a COMPILE whose code could hold either.
+bool may_use_gui();
 
 // Runtime tables: symbol lists, value stack, first command, streams, key names.
 void initialize();

@@ -1,14 +1,12 @@
 // Process entry: choose the application signature, create the application
-// object (which starts the interpreter thread), wait for it to finish, and
-// return the program's exit code as the process status.
+// object and run the interpreter, which ends the process with the program's
+// exit code.
 #include "driver/driver.h"
 #include "gui/bridge/QorInterface.h"
 
 int main(int argc, char **argv) {
     const char *signature = readSignature(argc, argv);
     auto *app = new QorInterface(argc, argv, signature);
-    app->Run();
-    int code = app->GetErrorCode();
-    delete app;
-    return code;
+    app->Run();  // does not come back: the run ends through end_it
+    return app->GetErrorCode();
 }

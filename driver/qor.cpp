@@ -2,6 +2,7 @@
 // signature, the run from the command line through compiling and executing
 // to shutdown (mmain, initialize, end_it), and the reaction to signals.
 #include "core.h"
+#include "builtins/builtins.h"
 #include "driver/bound.h"
 #include "driver/driver.h"
 #include "frontend/grammar.h"
@@ -11,7 +12,6 @@
 #include "runtime/symbol.h"
 
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +50,20 @@ extern int winopened;  // windows the program has open (the GUI side counts them
 
 // ---------------------------------------------------------------- start-up
 
+namespace {
+
+// The first place of `word` (upper case letters) in text, ignoring case.
+const char *find_ignoring_case(const char *text, const char *word) {
+    for (; *text; text++) {
+        size_t i = 0;
+        while (word[i] && (text[i] == word[i] || text[i] == word[i] - 'A' + 'a')) i++;
+        if (!word[i]) return text;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 const char *readSignature(int argc, char **argv) {
     static char signature[1024];
     std::strcpy(signature, "application/x-vnd.qor-app");
@@ -64,7 +78,7 @@ const char *readSignature(int argc, char **argv) {
     close(fd);
     if (got <= 0) return signature;
     text[got] = '\0';
-    const char *word = strcasestr(text, "MIMETYPE");
+    const char *word = find_ignoring_case(text, "MIMETYPE");
     if (!word) return signature;
     const char *open_quote = std::strchr(word, '"');
     if (!open_quote) return signature;
@@ -75,6 +89,15 @@ const char *readSignature(int argc, char **argv) {
     std::memcpy(signature, open_quote + 1, len);
     signature[len] = '\0';
     return signature;
+}
+
+bool may_use_gui() {
+    for (const command *c = cmdroot; c; c = c->next) {
+        if (c->type >= cmd::OPENWIN && c->type <= cmd::statusbarset) return true;
+        if (c->type == cmd::FUNCTION && !find_function(c->operand)) return true;  // the GUI's codes
+        if (c->type == cmd::COMPILE) return true;  // code compiled while running may hold any statement
+    }
+    return false;
 }
 
 void *interpreter(void *list) {
@@ -199,6 +222,11 @@ void initialize() {
         end_it();
     }
 
+    if (errorlevel > ERROR && !check_compat && may_use_gui()) qor->ExecuteOnThread(execute_and_end);
+    execute_and_end();
+}
+
+[[noreturn]] void execute_and_end() {
     if (errorlevel > ERROR && !check_compat) {
         program_state = 3;
         run_it(qor);

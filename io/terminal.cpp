@@ -14,8 +14,114 @@
 #include <utility>
 
 #include <curses.h>
+#include <dlfcn.h>
 
 #include "handlers.h"
+
+#ifndef QOR_CURSES_LIBRARY
+#define QOR_CURSES_LIBRARY "libncurses.so.6"
+#endif
+
+// ------------------------------------------------------ the curses library
+
+// Most programs never start the screen, so curses is not linked: the
+// library is loaded when the screen first starts (curinit), and this file
+// reaches every curses function and variable through the table below. The
+// header's own macros (getyx, scroll, mvwaddch ...) expand into these
+// names too. A curses function used here but missing from the list shows
+// up as an undefined reference when the interpreter is linked.
+#define CURSES_FUNCTIONS(X)                                                                       \
+    X(newterm) X(endwin) X(isendwin) X(def_prog_mode) X(reset_prog_mode) X(cbreak) X(nocbreak)  \
+    X(echo) X(noecho) X(keypad) X(intrflush) X(leaveok) X(scrollok) X(curs_set) X(flushinp)     \
+    X(wtimeout) X(wgetch) X(wmove) X(waddch) X(winch) X(wscrl) X(wclear) X(wrefresh)            \
+    X(wattrset) X(wbkgdset) X(has_colors) X(start_color) X(can_change_color) X(init_pair)       \
+    X(init_color) X(pair_content)
+#define CURSES_VARIABLES(X) X(WINDOW *, stdscr) X(int, LINES) X(int, COLS) X(int, COLORS) X(int, COLOR_PAIRS)
+
+namespace {
+
+struct curses_library {
+#define CURSES_FUNCTION_POINTER(name) decltype(&::name) name;
+#define CURSES_VARIABLE_POINTER(type, name) type *name;
+    CURSES_FUNCTIONS(CURSES_FUNCTION_POINTER)
+    CURSES_VARIABLES(CURSES_VARIABLE_POINTER)
+#undef CURSES_FUNCTION_POINTER
+#undef CURSES_VARIABLE_POINTER
+};
+
+curses_library curses_api;
+bool curses_loaded = false;
+
+// Loads the library and fills the table once; false (with the reason in
+// `string`) when the library or one of its names is missing.
+bool load_curses() {
+    if (curses_loaded) return true;
+    void *library = dlopen(QOR_CURSES_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char *why = dlerror();
+        std::snprintf(string, STRING_SIZE, "Couldn't load the terminal library: %s", why ? why : QOR_CURSES_LIBRARY);
+        return false;
+    }
+    const char *missing = nullptr;
+#define CURSES_LOAD_FUNCTION(name)                                                        \
+    curses_api.name = reinterpret_cast<decltype(curses_api.name)>(dlsym(library, #name)); \
+    if (!curses_api.name && !missing) missing = #name;
+#define CURSES_LOAD_VARIABLE(type, name)                              \
+    curses_api.name = static_cast<type *>(dlsym(library, #name)); \
+    if (!curses_api.name && !missing) missing = #name;
+    CURSES_FUNCTIONS(CURSES_LOAD_FUNCTION)
+    CURSES_VARIABLES(CURSES_LOAD_VARIABLE)
+#undef CURSES_LOAD_FUNCTION
+#undef CURSES_LOAD_VARIABLE
+    if (missing) {
+        std::snprintf(string, STRING_SIZE, "Couldn't load the terminal library: %s lacks '%s'", QOR_CURSES_LIBRARY,
+                      missing);
+        dlclose(library);
+        return false;
+    }
+    curses_loaded = true;
+    return true;
+}
+
+}  // namespace
+
+// From here on the curses names are the table's.
+#define newterm curses_api.newterm
+#define endwin curses_api.endwin
+#define isendwin curses_api.isendwin
+#define def_prog_mode curses_api.def_prog_mode
+#define reset_prog_mode curses_api.reset_prog_mode
+#define cbreak curses_api.cbreak
+#define nocbreak curses_api.nocbreak
+#define echo curses_api.echo
+#define noecho curses_api.noecho
+#define keypad curses_api.keypad
+#define intrflush curses_api.intrflush
+#define leaveok curses_api.leaveok
+#define scrollok curses_api.scrollok
+#define curs_set curses_api.curs_set
+#define flushinp curses_api.flushinp
+#define wtimeout curses_api.wtimeout
+#define wgetch curses_api.wgetch
+#define wmove curses_api.wmove
+#define waddch curses_api.waddch
+#define winch curses_api.winch
+#define wscrl curses_api.wscrl
+#define wclear curses_api.wclear
+#define wrefresh curses_api.wrefresh
+#define wattrset curses_api.wattrset
+#define wbkgdset curses_api.wbkgdset
+#define has_colors curses_api.has_colors
+#define start_color curses_api.start_color
+#define can_change_color curses_api.can_change_color
+#define init_pair curses_api.init_pair
+#define init_color curses_api.init_color
+#define pair_content curses_api.pair_content
+#define stdscr (*curses_api.stdscr)
+#define LINES (*curses_api.LINES)
+#define COLS (*curses_api.COLS)
+#define COLORS (*curses_api.COLORS)
+#define COLOR_PAIRS (*curses_api.COLOR_PAIRS)
 
 int curinized = 0;
 short stdfc = 1, stdbc = 0;
@@ -294,21 +400,13 @@ int read_screen_line(char *buffer, int max) {
 }  // namespace
 
 void init_ykey() {
-    static char fkeys[25][4];
-    static const char *const fixed[] = {"error", "up",  "down",  "left", "right",
-                                        "del",   "ins", "clear", "home", "end"};
-    for (int i = 0; i < 10; i++) ykey[i] = fixed[i];
-    for (int i = 0; i <= 24; i++) {
-        std::snprintf(fkeys[i], sizeof fkeys[i], "f%d", i);
-        ykey[10 + i] = fkeys[i];
-    }
-    ykey[35] = "backspace";
-    ykey[36] = "scrndown";
-    ykey[37] = "scrnup";
-    ykey[38] = "enter";
-    ykey[39] = "esc";
-    ykey[40] = "tab";
-    ykey[41] = "";
+    static const char *const names[42] = {
+        "error", "up",  "down", "left", "right", "del", "ins", "clear", "home", "end",
+        "f0",    "f1",  "f2",   "f3",   "f4",    "f5",  "f6",  "f7",    "f8",   "f9",
+        "f10",   "f11", "f12",  "f13",  "f14",   "f15", "f16", "f17",   "f18",  "f19",
+        "f20",   "f21", "f22",  "f23",  "f24",   "backspace", "scrndown", "scrnup", "enter", "esc",
+        "tab",   ""};
+    for (int i = 0; i < 42; i++) ykey[i] = names[i];
 }
 
 // ------------------------------------------------------ screen life cycle
@@ -316,6 +414,10 @@ void init_ykey() {
 void curinit() {
     if (curinized) return;
     if (!ykey[0]) init_ykey();
+    if (!load_curses()) {
+        error(ERROR, string);
+        return;
+    }
     // curses puts handlers of its own on some of these; what the program
     // had before curses started is what counts.
     struct sigaction before[sizeof fatal_signals / sizeof fatal_signals[0]];
@@ -573,6 +675,10 @@ qstring *getchars(double fx1, double fy1, double fx2, double fy2) {
 }
 
 void gettermkey(char *buf) {
+    if (!curinized) {
+        buf[0] = '\0';
+        return;
+    }
     int code;
     do code = wgetch(stdscr);
     while (code == ERR);

@@ -1,6 +1,7 @@
 // The application object's own part, linked into the interpreter (no Qt):
-// starting the interpreter thread, the main thread's wait for either the end
-// of the program or the start of the GUI, shutdown with the exit code, the
+// running the interpreter on the main thread or moving the execution to a
+// thread of its own, the main thread's wait for either the end of the
+// program or the start of the GUI, shutdown with the exit code, the
 // two-line GUI error reports, the file handed over by the desktop, and the
 // bridge functions the driver calls.
 #include "gui/bridge/QorInterface.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-// Signals a program may catch with ON INTERRUPT go to the interpreter
-// thread: the main thread keeps them blocked, so a blocking read of the
-// program is what they interrupt.
+// Signals a program may catch with ON INTERRUPT go to the interpreter: once
+// the execution has a thread of its own, the main thread keeps them blocked,
+// so a blocking read of the program is what they interrupt.
 void program_signals(sigset_t *set) {
     sigemptyset(set);
     sigaddset(set, SIGHUP);
@@ -33,17 +34,10 @@ void program_signals(sigset_t *set) {
     sigaddset(set, SIGABRT);
 }
 
-// Set on the interpreter thread as its first act, so that it knows itself
-// even before pthread_create has returned to the main thread.
+// Set on the thread that runs the interpreter: the main thread at first, the
+// execution's own thread (as its first act, so that it knows itself even
+// before pthread_create has returned) once the execution has moved there.
 thread_local bool interpreter_thread = false;
-
-void *start_interpreter(void *list) {
-    interpreter_thread = true;
-    sigset_t set;
-    program_signals(&set);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    return interpreter(list);
-}
 
 // The full path of an existing file named by a program argument, or "".
 std::string existing_file(const char *word) {
@@ -76,27 +70,42 @@ QorInterface::QorInterface(int argc, char **argv, const char *sig) {
     threadArguments[0] = reinterpret_cast<void *>(std::intptr_t(argc));
     threadArguments[1] = argv;
     threadArguments[2] = this;
+}
 
+QorInterface::~QorInterface() { std::free(mainFileName); }
+
+void QorInterface::Run() {
+    interpreter_thread = true;
+    interpreter(threadArguments);
+}
+
+void *QorInterface::StartExecution(void *object) {
+    interpreter_thread = true;
+    sigset_t set;
+    program_signals(&set);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    static_cast<QorInterface *>(object)->threadExecution();
+    return nullptr;
+}
+
+void QorInterface::ExecuteOnThread(void (*execution)()) {
+    threadExecution = execution;
     sigset_t set;
     program_signals(&set);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    interpreter_thread = false;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, size_t(64) << 20);  // deep recursion in the parser or runtime
-    int failed = pthread_create(&interpreterThread, &attributes, start_interpreter, threadArguments);
+    pthread_attr_setstacksize(&attributes, size_t(64) << 20);  // room for deep recursion
+    int failed = pthread_create(&interpreterThread, &attributes, StartExecution, this);
     pthread_attr_destroy(&attributes);
     if (failed) {
         std::fputs("Can not start thread. Out of memory or maximum thread amount reached.\n", stdout);
         std::fputs("Exiting now \n\n", stdout);
         std::exit(1);
     }
-    threadStarted = true;
     pthread_setname_np(interpreterThread, "QorInterpreter");
-}
 
-QorInterface::~QorInterface() { std::free(mainFileName); }
-
-void QorInterface::Run() {
     std::unique_lock<std::mutex> lock(stateMutex);
     stateChanged.wait(lock, [this] { return interpreterEnded || guiRequested; });
     bool serve = guiRequested && !interpreterEnded;
@@ -104,11 +113,17 @@ void QorInterface::Run() {
     lock.unlock();
     // The event loop returns once the interpreter has shut the GUI down.
     if (serve) module->run(this);
-    if (threadStarted) pthread_join(interpreterThread, nullptr);
-    threadStarted = false;
+    pthread_join(interpreterThread, nullptr);
+    std::exit(errorCode);
 }
 
 void QorInterface::StartGui(const QorGuiModule *module) {
+    // Only a program found to need the GUI runs where the main thread is
+    // free for it; anything else would wait here for ever.
+    if (!threadExecution) {
+        ErrorGen("Can not start the GUI: the program was not prepared for it");
+        return;
+    }
     std::unique_lock<std::mutex> lock(stateMutex);
     if (guiRunning) return;
     guiModule = module;
@@ -162,9 +177,17 @@ void QorInterface::ExitRequested() {
         std::lock_guard<std::mutex> lock(stateMutex);
         if (guiRunning) module = guiModule;
     }
+    // Without the GUI the process ends here: what was written is flushed,
+    // and nothing else needs tearing down (memory only), so the exit skips
+    // the destructors, and a thread of its own is neither unwound nor joined.
+    if (!module) {
+        if (curinized) end_curses();
+        std::fflush(nullptr);
+        _exit(errorCode);
+    }
     // Closes every window and ends the event loop; the main thread then
-    // returns from Run with the exit code.
-    if (module) module->shutdown(this);
+    // leaves with the exit code.
+    module->shutdown(this);
     {
         std::lock_guard<std::mutex> lock(stateMutex);
         interpreterEnded = true;

@@ -1,12 +1,14 @@
 // The application object. The interpreter itself keeps here what every run
-// needs: the interpreter thread "QorInterpreter" and the main thread that
-// waits for it, the exit code, the executable's directory, the names GUI
-// error messages show, the file handed over by the desktop and the
-// localisation switch. The GUI (windows, views, the registry, the message
-// queue) is the module libqorgui.so, loaded on the first GUI statement: then
-// the main thread runs the Qt event loop, and the GUI methods of this class,
-// defined in the module, run there. Text programs never load it.
-// The qi_ functions at the end are the bridge the interpreter calls.
+// needs: where the interpreter runs (the main thread; for a program that
+// may use the GUI, after compiling, the thread "QorInterpreter" while the
+// main thread waits for it), the exit code, the executable's directory, the
+// names GUI error messages show, the file handed over by the desktop and
+// the localisation switch. The GUI (windows, views, the registry, the
+// message queue) is the module libqorgui.so, loaded on the first GUI
+// statement: then the main thread runs the Qt event loop, and the GUI
+// methods of this class, defined in the module, run there. Text programs
+// never load it. The qi_ functions at the end are the bridge the
+// interpreter calls.
 #pragma once
 
 #include <pthread.h>
@@ -30,9 +32,16 @@ public:
     QorInterface(const QorInterface &) = delete;
     QorInterface &operator=(const QorInterface &) = delete;
 
-    // Main thread: serves the GUI's event loop once the program has started
-    // the GUI, and returns when the interpreter thread has ended.
+    // Main thread: runs the interpreter (which ends the process).
     void Run();
+
+    // Interpreter, still on the main thread, between compiling and running
+    // a program that may use the GUI: runs `execution` on a thread of its
+    // own, so that the main thread is free for the Qt event loop, serves
+    // that loop once the program starts the GUI, and ends the process with
+    // the exit code when the execution is over. Text programs run on the
+    // main thread, which spares them starting a thread.
+    [[noreturn]] void ExecuteOnThread(void (*execution)());
 
     const char *GetApplicationDirectory() const { return appDirectory; }
     int GetErrorCode() const { return errorCode; }
@@ -117,7 +126,6 @@ public:
 
 private:
     pthread_t interpreterThread{};
-    bool threadStarted = false;
     int errorCode = 0;
     pid_t ownerPid = 0;  // a forked child (inkey$) must not act as the application
     char appDirectory[4096] = "";
@@ -126,6 +134,7 @@ private:
     const char *currentFile = "";
     int currentLine = -1;
     void *threadArguments[3] = {};
+    void (*threadExecution)() = nullptr;
     std::atomic<bool> operationFailed{false};
 
     // Main thread and interpreter thread agree here on the GUI's start and
@@ -142,6 +151,7 @@ private:
     bool refsFromArguments = false;
 
     void ReportGuiError(const char *text);
+    static void *StartExecution(void *app);
 };
 
 // The language switch and the translation of user-visible labels: with
