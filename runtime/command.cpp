@@ -42,17 +42,20 @@ constexpr bool numbered_in_order() {
 static_assert(numbered_in_order(), "commands.def numbers its kinds 0, 1, 2, ...");
 
 // Commands are never freed, so they come from blocks handed out in order.
+// The blocks start small (a one-line program clears little memory) and
+// double up to a size that keeps their number low for big programs.
 command *new_command() {
     static command *block = nullptr;
     static int left = 0;
+    static int size = 16;
     if (left == 0) {
-        constexpr int BLOCK = 512;
-        block = static_cast<command *>(std::calloc(BLOCK, sizeof(command)));
+        block = static_cast<command *>(std::calloc(size_t(size), sizeof(command)));
         if (!block) {
-            std::snprintf(string, STRING_SIZE, "Can't malloc %zu bytes of memory", BLOCK * sizeof(command));
+            std::snprintf(string, STRING_SIZE, "Can't malloc %zu bytes of memory", size_t(size) * sizeof(command));
             error(FATAL, string);
         }
-        left = BLOCK;
+        left = size;
+        if (size < 1024) size *= 2;
     }
     left--;
     return block++;
