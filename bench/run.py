@@ -79,7 +79,7 @@ def parse_args():
                    help="the qor interpreter (default build-bench/qor)")
     p.add_argument("--runs", type=int, default=5, help="runs of each program (default 5)")
     p.add_argument("--slow-runs", type=int, default=1,
-                   help="runs of each bwBASIC program, which is far slower (default 1)")
+                   help="runs of each bwBASIC program that takes over a second, as it is far slower (default 1)")
     p.add_argument("--only", default="", help="comma-separated benchmarks to run (default all)")
     p.add_argument("--peers", default="", help="comma-separated peers to run (default all)")
     p.add_argument("--timeout", type=float, default=900, help="seconds allowed for one run")
@@ -127,7 +127,12 @@ def main():
             rounds = max(args.runs, args.slow_runs)
             for r in range(rounds):
                 for name, suffix, argv, extra_env in interpreters:
-                    runs = args.slow_runs if name == "bwbasic" else args.runs
+                    runs = args.runs
+                    if name == "bwbasic":
+                        # bwBASIC runs its slow programs fewer times; the
+                        # quick ones (start-up) as often as the others.
+                        first = times.get((bench, name), [0.0])[0]
+                        runs = args.runs if r > 0 and first < 1.0 else args.slow_runs
                     if r >= runs:
                         continue
                     program = os.path.join(HERE, bench + suffix)
@@ -166,7 +171,7 @@ def median(values):
 
 def report(benchmarks, names, times, memory):
     peers = names[1:]
-    print("\nMedian wall time in ms (runs: %s), and the ratio qor/peer:" %
+    print("\nMedian wall time in ms (runs, at most: %s), and the ratio qor/peer:" %
           ", ".join("%s %d" % (n, max((len(times.get((b, n), [])) for b in benchmarks), default=0))
                     for n in names))
     header = "%-9s" % "benchmark" + "".join("%10s" % n for n in names) + \
