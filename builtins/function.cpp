@@ -12,14 +12,28 @@ namespace {
 
 constexpr int CODE_COUNT = 120;
 
+// How a code computed here is called: its entry, its number of arguments
+// and the stack kind each argument must have (in source order).
+struct dispatch {
+    const function_entry *entry = nullptr;
+    int count = 0;
+    int kinds[6] = {};
+};
+
 // Index of every code computed here, built once from the family tables.
 struct function_index {
-    const function_entry *by_code[CODE_COUNT] = {};
+    dispatch by_code[CODE_COUNT];
 
     function_index() {
         for (const function_family *family :
              {&numeric_functions, &string_functions, &format_functions, &system_functions}) {
-            for (int i = 0; i < family->count; i++) by_code[family->entries[i].code] = &family->entries[i];
+            for (int i = 0; i < family->count; i++) {
+                const function_entry &e = family->entries[i];
+                dispatch &d = by_code[e.code];
+                d.entry = &e;
+                d.count = function_argcount(e.code);
+                for (int a = 0; a < d.count; a++) d.kinds[a] = e.args[a] == 's' ? stSTRING : stNUMBER;
+            }
         }
     }
 };
@@ -36,6 +50,27 @@ bool is_boundary(int code) {
 
 void not_implemented() { error(ERROR, "function called but not implemented"); }
 
+// The way of a code computed here, NULL for the others.
+const dispatch *dispatch_of(int code) {
+    if (code < 0 || code >= CODE_COUNT || !index().by_code[code].entry) return nullptr;
+    return &index().by_code[code];
+}
+
+// Takes the arguments off the stack when all of them are there with the
+// right kinds, as pop() would, and returns true; otherwise leaves the stack
+// alone for pop() to take them and report.
+inline bool took_arguments(const dispatch *d, stackslot **args) {
+    stackslot *s = stackhead;
+    for (int i = d->count - 1; i >= 0; i--) {
+        if (s == stackroot) return false;
+        s = s->next;
+        if (s->type != d->kinds[i]) return false;
+        args[i] = s;
+    }
+    stackhead = s;
+    return true;
+}
+
 }  // namespace
 
 int function_argcount(int code) {
@@ -50,8 +85,8 @@ int function_argcount(int code) {
 }
 
 const function_entry *find_function(int code) {
-    if (code < 0 || code >= CODE_COUNT) return nullptr;
-    return index().by_code[code];
+    const dispatch *d = dispatch_of(code);
+    return d ? d->entry : nullptr;
 }
 
 int clamp_int(double value) {
@@ -66,22 +101,43 @@ void create_function(int code) {
     cmd->operand = code;
 }
 
-void function(command *cmd, QorInterface *app) {
-    int code = cmd->operand;
-    const function_entry *entry = find_function(code);
-    int count = function_argcount(code);
-    stackslot *args[6];
+namespace {
 
-    if (entry) {
-        // Arguments come off the stack last first; each is checked for its kind.
-        for (int i = count - 1; i >= 0; i--) args[i] = pop(entry->args[i] == 's' ? stSTRING : stNUMBER);
-        entry->run(args, cmd, app);
+// The first call of a FUNCTION command, and the GUI codes: the way of the
+// code is looked up (and kept when it is one computed here), then the
+// arguments are popped with their checks.
+[[gnu::noinline]] void function_slow(command *cmd, QorInterface *app) {
+    const dispatch *d = dispatch_of(cmd->operand);
+    stackslot *args[6];
+    if (d) {
+        cmd->symbol_cache = const_cast<dispatch *>(d);
+        if (!took_arguments(d, args)) {
+            // Arguments come off the stack last first; each is checked for its kind.
+            for (int i = d->count - 1; i >= 0; i--) args[i] = pop(d->kinds[i]);
+        }
+        d->entry->run(args, cmd, app);
         return;
     }
+    int code = cmd->operand;
     if (code < 0 || code >= CODE_COUNT || is_boundary(code)) {
         not_implemented();
         return;
     }
+    int count = function_argcount(code);
     for (int i = count - 1; i >= 0; i--) args[i] = pop(stSTRING_OR_NUMBER);
     gui_function(cmd, app, args);
+}
+
+}  // namespace
+
+// A FUNCTION command keeps the way of its code in its symbol_cache (it has
+// no name, so nothing clears it).
+void function(command *cmd, QorInterface *app) {
+    auto *d = static_cast<const dispatch *>(cmd->symbol_cache);
+    stackslot *args[6];
+    if (d && took_arguments(d, args)) {
+        d->entry->run(args, cmd, app);
+        return;
+    }
+    function_slow(cmd, app);
 }

@@ -7,10 +7,25 @@
 #include <cstring>
 
 #include "builtins/builtins.h"
+#include "runtime/fast_paths.h"
 
 namespace {
 
 using args_t = stackslot *const *;
+
+// Hands on a function's number. The slot it goes to may still hold the text
+// of a popped argument: that is let go first, as a push would, so no
+// variable's text stays held there. The number then goes on as a pushed
+// operand does, straight into a following operation or assignment when it
+// can.
+void number_result(double value) {
+    stackslot *s = stackhead;
+    if (s->type == stSTRING && s->str) {
+        qs_unref(s->str);
+        s->str = nullptr;
+    }
+    push_operand(value);
+}
 
 double num(args_t a, int i) { return a[i]->value; }
 const qstring *str(args_t a, int i) { return a[i]->str; }
@@ -30,6 +45,13 @@ double truncated(double x) { return std::trunc(x) + 0.0; }
 // a - q*b with q = a/b truncated, so mod(1, 0.1) is 0 like the division
 // suggests; quotients beyond the 32-bit range take the exact remainder.
 double modulo(double a, double b) {
+    // A quotient inside 32 bits truncates by conversion (b = 0 gives none).
+    double r = a / b;
+    if (r > -2147483648.0 && r < 2147483648.0) {
+        double q = static_cast<int>(r);
+        if (q == 0) return a + 0.0;
+        return a - q * b + 0.0;
+    }
     if (b == 0) return a;  // the quotient is not finite; a is what stays
     double q = std::trunc(a / b);
     if (q == 0) return a + 0.0;  // also for an infinite b, where q * b is no number
@@ -93,14 +115,14 @@ double rinstr_upto(const qstring *s, const qstring *p, int n) {
 }
 
 #define NUM1(name, expr) \
-    void name(args_t a, command *, QorInterface *) { double x = num(a, 0); push_number(expr); }
+    void name(args_t a, command *, QorInterface *) { double x = num(a, 0); number_result(expr); }
 #define NUM2(name, expr)                             \
     void name(args_t a, command *, QorInterface *) { \
         double x = num(a, 0), y = num(a, 1);         \
-        push_number(expr);                           \
+        number_result(expr);                         \
     }
 
-void f_ran(args_t, command *, QorInterface *) { push_number(random_fraction()); }
+void f_ran(args_t, command *, QorInterface *) { number_result(random_fraction()); }
 NUM1(f_sin, std::sin(x))
 NUM1(f_asin, std::asin(x))
 NUM1(f_cos, std::cos(x))
@@ -125,19 +147,19 @@ NUM2(f_mod, modulo(x, y))
 NUM2(f_min, x > y ? y : x)
 NUM2(f_max, x > y ? x : y)
 
-void f_len(args_t a, command *, QorInterface *) { push_number(static_cast<double>(str(a, 0)->len)); }
-void f_val(args_t a, command *, QorInterface *) { push_number(leading_number(str(a, 0))); }
+void f_len(args_t a, command *, QorInterface *) { number_result(static_cast<double>(str(a, 0)->len)); }
+void f_val(args_t a, command *, QorInterface *) { number_result(leading_number(str(a, 0))); }
 void f_asc(args_t a, command *, QorInterface *) {
     const qstring *s = str(a, 0);
-    push_number(s->len ? static_cast<unsigned char>(s->text[0]) : 0);
+    number_result(s->len ? static_cast<unsigned char>(s->text[0]) : 0);
 }
-void f_instr(args_t a, command *, QorInterface *) { push_number(instr(str(a, 0), str(a, 1))); }
-void f_rinstr(args_t a, command *, QorInterface *) { push_number(rinstr(str(a, 0), str(a, 1))); }
+void f_instr(args_t a, command *, QorInterface *) { number_result(instr(str(a, 0), str(a, 1))); }
+void f_rinstr(args_t a, command *, QorInterface *) { number_result(rinstr(str(a, 0), str(a, 1))); }
 void f_instr2(args_t a, command *, QorInterface *) {
-    push_number(instr_from(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
+    number_result(instr_from(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
 }
 void f_rinstr2(args_t a, command *, QorInterface *) {
-    push_number(rinstr_upto(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
+    number_result(rinstr_upto(str(a, 0), str(a, 1), clamp_int(num(a, 2))));
 }
 
 const function_entry entries[] = {

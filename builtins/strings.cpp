@@ -17,6 +17,27 @@ using args_t = stackslot *const *;
 double num(args_t a, int i) { return a[i]->value; }
 qstring *str(args_t a, int i) { return a[i]->str; }
 
+// A position or length argument as clamp_int gives it; the common case of
+// a number well inside the range is decided here.
+inline long long position(double x) {
+    if (x > -2147483648.0 && x < 2147483647.0) return static_cast<int>(x);
+    return clamp_int(x);
+}
+
+// Pushes a function's text. After the arguments are popped the top slot is
+// the first argument's, which a push would release: a text there is let go
+// here and the slot takes the result.
+inline void string_result(qstring *result) {
+    stackslot *s = stackhead;
+    if (s->type == stSTRING && s->prev) {
+        qs_unref(s->str);
+        s->str = result;
+        stackhead = s->prev;
+        return;
+    }
+    push_string(result);
+}
+
 // Shared one-byte strings, so cutting a text into characters allocates nothing.
 qstring *one_byte(unsigned char c) {
     static qstring *table[256];
@@ -53,26 +74,26 @@ qstring *cut(qstring *s, long long from, long long to) {
 }
 
 void f_left(args_t a, command *, QorInterface *) {
-    long long n = clamp_int(num(a, 1));
-    push_string(cut(str(a, 0), 0, n - 1));
+    long long n = position(num(a, 1));
+    string_result(cut(str(a, 0), 0, n - 1));
 }
 
 void f_right(args_t a, command *, QorInterface *) {
     qstring *s = str(a, 0);
-    long long n = clamp_int(num(a, 1));
+    long long n = position(num(a, 1));
     long long len = static_cast<long long>(s->len);
-    push_string(cut(s, len - n, len - 1));
+    string_result(cut(s, len - n, len - 1));
 }
 
 void f_mid(args_t a, command *, QorInterface *) {
-    long long p = clamp_int(num(a, 1)), n = clamp_int(num(a, 2));
-    push_string(cut(str(a, 0), p - 1, p + n - 2));
+    long long p = position(num(a, 1)), n = position(num(a, 2));
+    string_result(cut(str(a, 0), p - 1, p + n - 2));
 }
 
 void f_mid2(args_t a, command *, QorInterface *) {
     qstring *s = str(a, 0);
-    long long p = clamp_int(num(a, 1));
-    push_string(cut(s, p - 1, static_cast<long long>(s->len)));
+    long long p = position(num(a, 1));
+    string_result(cut(s, p - 1, static_cast<long long>(s->len)));
 }
 
 void f_str(args_t a, command *, QorInterface *) {
@@ -104,7 +125,7 @@ template <char (*map)(char)>
 void f_case(args_t a, command *, QorInterface *) {
     qstring *s = take_unique(a[0]);
     for (size_t i = 0; i < s->len; i++) s->text[i] = map(s->text[i]);
-    push_string(s);
+    string_result(s);
 }
 
 // Trimming copies only the bytes kept.
@@ -115,7 +136,7 @@ void trim(args_t a, bool leading, bool trailing) {
         while (from < to && is_space(s->text[from])) from++;
     if (trailing)
         while (to > from && is_space(s->text[to - 1])) to--;
-    push_string(cut(s, static_cast<long long>(from), static_cast<long long>(to) - 1));
+    string_result(cut(s, static_cast<long long>(from), static_cast<long long>(to) - 1));
 }
 
 void f_ltrim(args_t a, command *, QorInterface *) { trim(a, true, false); }
@@ -188,39 +209,88 @@ void glob(command *) {
 // In v$ = v$ + t the variable's reference to the left text is dropped by
 // the POPSTRSYM right after; handing it over now lets the text grow in place
 // instead of being copied on every round of a loop. POPSTRSYM caches a
-// pointer to the variable's text once it has run.
+// pointer to the variable's text once it has run; CONCAT then does the
+// assignment itself (except while commands are traced, when POPSTRSYM runs
+// and shows it).
 namespace {
 
-void release_reassigned_variable(command *cmd, stackslot *left) {
-    command *next = cmd->next;
-    if (!next || next->type != cmd::POPSTRSYM || !next->symbol_cache) return;
-    auto *variable = static_cast<qstring **>(next->symbol_cache);
+// Pops a string; the wrong kind or an empty stack is reported by pop().
+inline stackslot *pop_string_slot() {
+    stackslot *head = stackhead;
+    if (head != stackroot && head->next->type == stSTRING) {
+        stackhead = head->next;
+        return stackhead;
+    }
+    return pop(stSTRING);
+}
+
+void release_reassigned_variable(qstring **variable, stackslot *left) {
     if (*variable != left->str || left->str->refs != 2) return;
     *variable = qs_empty();
     left->str->refs--;
 }
 
+// The text of left + right, taking the left text over when nobody else
+// holds it.
+qstring *joined(stackslot *left, stackslot *right) {
+    if (right->str->len == 0) return qs_ref(left->str);
+    if (left->str->len == 0) return qs_ref(right->str);
+    if (left->str->refs == 1) {
+        // A left text nobody else holds (a chain of '+') grows in place.
+        qstring *grown = qs_append(left->str, right->str->text, right->str->len);
+        left->str = nullptr;
+        return grown;
+    }
+    qstring *fresh = qs_reserve(qs_empty(), left->str->len + right->str->len);
+    fresh = qs_append(fresh, left->str->text, left->str->len);
+    return qs_append(fresh, right->str->text, right->str->len);
+}
+
+// The POPSTRSYM after a CONCAT whose variable is known, else NULL.
+inline qstring **assigned_variable(command *next) {
+    if (next->type != cmd::POPSTRSYM || !next->symbol_cache || infolevel >= DEBUG) return nullptr;
+    return static_cast<qstring **>(next->symbol_cache);
+}
+
 }  // namespace
 
 void concat(command *cmd) {
-    stackslot *right = pop(stSTRING);
-    stackslot *left = pop(stSTRING);
-    if (right->str->len) release_reassigned_variable(cmd, left);
-    qstring *joined;
-    if (right->str->len == 0) {
-        joined = qs_ref(left->str);
-    } else if (left->str->len == 0) {
-        joined = qs_ref(right->str);
-    } else if (left->str->refs == 1) {
-        // A left text nobody else holds (a chain of '+') grows in place.
-        joined = qs_append(left->str, right->str->text, right->str->len);
+    stackslot *right = pop_string_slot();
+    stackslot *left = pop_string_slot();
+    command *next = cmd->next;
+    if (qstring **variable = assigned_variable(next)) {
+        qstring *l = left->str, *r = right->str;
+        if (*variable == l && l->refs == 2 && r->len && r->len <= l->cap - l->len) {
+            // v$ = v$ + t with room in v$'s own text: t goes on its end.
+            if (r->len == 1)
+                l->text[l->len] = r->text[0];
+            else
+                std::memcpy(l->text + l->len, r->text, r->len);
+            l->len += r->len;
+            l->text[l->len] = '\0';
+            l->refs = 1;
+            left->str = nullptr;
+            qs_unref(r);
+            right->str = nullptr;
+            current = next;
+            return;
+        }
+        if (r->len) release_reassigned_variable(variable, left);
+        qstring *result = joined(left, right);
+        // Both slots are spare now: they let their texts go.
+        qs_unref(left->str);
         left->str = nullptr;
-    } else {
-        joined = qs_reserve(qs_empty(), left->str->len + right->str->len);
-        joined = qs_append(joined, left->str->text, left->str->len);
-        joined = qs_append(joined, right->str->text, right->str->len);
+        qs_unref(right->str);
+        right->str = nullptr;
+        qstring *old = *variable;
+        *variable = result;
+        qs_unref(old);
+        current = next;
+        return;
     }
-    push_string(joined);
+    if (right->str->len && next->type == cmd::POPSTRSYM && next->symbol_cache)
+        release_reassigned_variable(static_cast<qstring **>(next->symbol_cache), left);
+    string_result(joined(left, right));
 }
 
 // ------------------------------------------------- splitting into arrays

@@ -62,6 +62,52 @@ inline int checked_char() {
 
 bool blank(int c) { return c == ' ' || c == '\t'; }
 
+// LINE INPUT from a file: the characters up to the end of the line (a
+// newline, a NUL byte or the end of the file), dropped control characters
+// not counted, at most `room` of them; a character beyond that stays for the
+// next read. What the loop over checked_char() reads, in one tight loop.
+size_t read_file_line(FILE *f, char *out, size_t room) {
+    size_t n = 0;
+    int c;
+    while (n < room) {
+        c = read_byte(f);
+        if (static_cast<unsigned>(c - 32) < 95u) {  // printable ASCII
+            out[n++] = static_cast<char>(c);
+            continue;
+        }
+        if (c == '\n' || c == EOF || c == 0) return n;
+        if (!skipped(c)) out[n++] = static_cast<char>(c);
+    }
+    do c = read_byte(f);
+    while (skipped(c));
+    if (c != '\n' && c != EOF && c != 0) std::ungetc(c, f);
+    return n;
+}
+
+// A text read for a string variable that the next command (a resolved
+// POPSTRSYM) assigns: it goes there at once, into the variable's own text
+// when nobody else holds that and its size fits. False when the next
+// command is something else or commands are traced.
+bool assigned_text(command *cmd, const char *text, size_t len) {
+    command *store = cmd->next;
+    if (store->type != cmd::POPSTRSYM || !store->symbol_cache || infolevel >= DEBUG) return false;
+    auto *variable = static_cast<qstring **>(store->symbol_cache);
+    qstring *old = *variable;
+    // A text much larger than needed is not kept alive for short lines.
+    if (old && old->refs == 1 && old->cap < len + 4096) {
+        if (len > old->cap) old = qs_reserve(old, len);
+        std::memcpy(old->text, text, len);
+        old->text[len] = '\0';
+        old->len = len;
+        *variable = old;
+    } else {
+        *variable = qs_make(text, len);
+        qs_unref(old);
+    }
+    current = store;
+    return true;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ characters
@@ -150,12 +196,17 @@ void myread(command *cmd) {
     int c = 0;
     bool at_line_end = false;
 
-    // The current stream stays the same for the whole item: one check.
-    if (!checkstream()) {
+    // The current stream stays the same for the whole item: one check, the
+    // usual case of a file open for reading decided here.
+    bool readable = currstr > 0 && currstr < STREAM_SLOTS && (stream_modes[currstr] & 1);
+    if (!readable && !checkstream()) {
         push_empty_item(cmd);
         return;
     }
-    if (!whole_line) {
+    if (whole_line && cinstr && cinstr != stdin) {
+        n = read_file_line(cinstr, buffer, sizeof buffer - 1);
+        at_line_end = true;
+    } else if (!whole_line) {
         do c = checked_char();
         while (blank(c));
         if (c == 0) at_line_end = true;
@@ -187,7 +238,16 @@ void myread(command *cmd) {
     buffer[n] = '\0';
 
     if (cmd->extra == 's') {
-        push_text(buffer, n);
+        if (!assigned_text(cmd, buffer, n)) {
+            push_text(buffer, n);
+            return;
+        }
+        // The last target: the statement's stream pop follows.
+        command *end = current->next;
+        if (end->type == cmd::cPOPSTREAM) {
+            current = end;
+            pop_switch(end);
+        }
         return;
     }
     double value = 0;

@@ -117,3 +117,9 @@ int terminal_at_end();          // 1 when no terminal input is left
 double terminal_input_offset(); // bytes of standard input consumed, 0 when not a file
 // End of a PRINT or INPUT statement: an interactive terminal sees its output now.
 void end_of_statement_output();
+// After a PRINT statement's stream switch or one of its items: the plain
+// items that follow (constants and resolved variables, newline, tab), the
+// colour reset and the closing stream pop are done at once, as those
+// commands would do them; `current` moves to the last one done. Nothing
+// while commands are traced.
+void print_ahead();

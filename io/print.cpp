@@ -17,44 +17,99 @@ namespace {
 
 bool terminal_is_current() { return currstr == TERMINAL_STREAM || currstr == -TERMINAL_STREAM; }
 
-// Writes to the current stream, which the caller has checked.
+// Writes to the current stream, which the caller has checked. Files are
+// written by the interpreter thread alone, so their bytes go into the buffer
+// without taking the handle's lock; standard output keeps its lock (the GUI
+// side writes there too).
 void emit(const char *text, size_t len) {
     prompted = 1;
     if (curinized && terminal_is_current()) {
         curses_write(text, len);
         return;
     }
-    if (!coutstr) return;
-    if (len == 1)
-        std::putc(text[0], coutstr);
-    else
-        std::fwrite(text, 1, len, coutstr);
-    if (coutstr != stdout) unflushed_writes = true;
+    FILE *out = coutstr;
+    if (!out) return;
+    if (out == stdout) {
+        if (len == 1)
+            std::putc(text[0], out);
+        else
+            std::fwrite(text, 1, len, out);
+        return;
+    }
+    if (len <= 16) {
+        for (size_t i = 0; i < len; i++) putc_unlocked(text[i], out);
+    } else {
+        fwrite_unlocked(text, 1, len, out);
+    }
+    unflushed_writes = true;
+}
+
+// The usual cases of checkstream() passing for PRINT: the terminal, or a
+// stream open for writing.
+inline bool printable_stream() {
+    int m = -currstr;
+    return m == TERMINAL_STREAM || currstr == TERMINAL_STREAM ||
+           (m >= 0 && m < STREAM_SLOTS && (stream_modes[m] & 2));
+}
+
+// checkstream() for PRINT, which reports when the stream cannot be used.
+inline bool can_print() { return printable_stream() || checkstream() != 0; }
+
+// Pops the item of a PRINT; the wrong kind is reported by pop().
+inline stackslot *pop_item(int kind) {
+    stackslot *head = stackhead;
+    if (head != stackroot && head->next->type == kind) {
+        stackhead = head->next;
+        return stackhead;
+    }
+    return pop(kind);
 }
 
 // The default form of a number: integers of 32 bits as such, anything else
 // with six significant digits. A number right after a number gets a blank.
-size_t format_number(char *out, size_t size, double x, bool blank) {
+// The text is written into buf; returns where it starts there.
+constexpr size_t NUMBER_TEXT = 64;
+const char *number_text(char (&buf)[NUMBER_TEXT], double x, bool blank, size_t *len) {
     if (x > -2147483648.0 && x < 2147483647.0) {
         int i = static_cast<int>(x);
         if (i == x) {
-            char digits[16];
-            size_t n = 0;
+            // Digits from the end of the buffer backwards, two at a time.
+            static const char pairs[] =
+                "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+                "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+            char *end = buf + NUMBER_TEXT;
+            char *p = end;
             unsigned int u = i < 0 ? 0u - static_cast<unsigned int>(i) : static_cast<unsigned int>(i);
-            do {
-                digits[n++] = static_cast<char>('0' + u % 10);
-                u /= 10;
-            } while (u);
-            size_t len = 0;
-            if (blank) out[len++] = ' ';
-            if (i < 0) out[len++] = '-';
-            while (n) out[len++] = digits[--n];
-            out[len] = '\0';
-            return len;
+            while (u >= 100) {
+                unsigned int r = u % 100;
+                u /= 100;
+                p -= 2;
+                p[0] = pairs[2 * r];
+                p[1] = pairs[2 * r + 1];
+            }
+            if (u >= 10) {
+                p -= 2;
+                p[0] = pairs[2 * u];
+                p[1] = pairs[2 * u + 1];
+            } else {
+                *--p = static_cast<char>('0' + u);
+            }
+            if (i < 0) *--p = '-';
+            if (blank) *--p = ' ';
+            *len = static_cast<size_t>(end - p);
+            return p;
         }
     }
-    int len = std::snprintf(out, size, "%s%g", blank ? " " : "", x);
-    return len < 0 ? 0 : static_cast<size_t>(len);
+    int n = std::snprintf(buf, NUMBER_TEXT, "%s%g", blank ? " " : "", x);
+    *len = n < 0 ? 0 : static_cast<size_t>(n);
+    return buf;
+}
+
+void print_number(double x) {
+    char buf[NUMBER_TEXT];
+    size_t len;
+    const char *text = number_text(buf, x, last == 'd', &len);
+    emit(text, len);
 }
 
 void print_formatted(int kind) {
@@ -114,20 +169,17 @@ void end_of_statement_output() {
 // ----------------------------------------------------------------- handlers
 
 void print(command *cmd) {
-    if (!checkstream()) return;
+    if (!can_print()) return;
     const int kind = cmd->extra;
     switch (kind) {
     case 's': {
-        qstring *s = pop(stSTRING)->str;
+        qstring *s = pop_item(stSTRING)->str;
         emit(s->text, s->len);
         break;
     }
-    case 'd': {
-        char text[64];
-        double x = pop(stNUMBER)->value;
-        emit(text, format_number(text, sizeof text, x, last == 'd'));
+    case 'd':
+        print_number(pop_item(stNUMBER)->value);
         break;
-    }
     case 'u':
     case 'U':
         print_formatted(kind);
@@ -143,6 +195,88 @@ void print(command *cmd) {
         break;
     }
     last = kind;
+    print_ahead();
 }
 
 void onestring(command *cmd) { onestring(static_cast<const char *>(cmd->payload)); }
+
+// ---------------------------------------------- the rest of a statement
+
+namespace {
+
+// The text or number a PUSHSTR, a resolved PUSHSTRSYM, a PUSHDBL or a
+// resolved PUSHDBLSYM pushes, for the PRINT of that kind right after it.
+// False for any other pair.
+bool plain_item(command *c, command *p, const qstring **text, double *x) {
+    if (p->type != cmd::PRINT) return false;
+    switch (c->type) {
+    case cmd::PUSHSTR:
+        if (p->extra != 's') return false;
+        *text = static_cast<const qstring *>(c->payload);
+        return true;
+    case cmd::PUSHSTRSYM: {
+        if (p->extra != 's' || !c->symbol_cache) return false;
+        const qstring *s = *static_cast<qstring **>(c->symbol_cache);
+        static const qstring *empty = qs_empty();
+        *text = s ? s : empty;
+        return true;
+    }
+    case cmd::PUSHDBL:
+        if (p->extra != 'd') return false;
+        *x = c->value;
+        *text = nullptr;
+        return true;
+    case cmd::PUSHDBLSYM:
+        if (p->extra != 'd' || !c->symbol_cache) return false;
+        *x = *static_cast<double *>(c->symbol_cache);
+        *text = nullptr;
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void print_ahead() {
+    if (infolevel >= DEBUG || !printable_stream()) return;
+    while (endreason == 0) {
+        command *c = current->next;
+        const qstring *text = nullptr;
+        double x = 0;
+        if (plain_item(c, c->next, &text, &x)) {
+            current = c->next;
+            if (text) {
+                emit(text->text, text->len);
+                last = 's';
+            } else {
+                print_number(x);
+                last = 'd';
+            }
+            continue;
+        }
+        switch (c->type) {
+        case cmd::PRINT:
+            if (c->extra == 'n')
+                print_newline();
+            else if (c->extra == 't')
+                emit("\t", 1);
+            else
+                return;
+            last = c->extra;
+            current = c;
+            break;
+        case cmd::COLOUR:  // the reset at the end of every PRINT statement
+            if (c->operand != 0) return;
+            current = c;
+            colour(c);
+            break;
+        case cmd::cPOPSTREAM:
+            current = c;
+            pop_switch(c);
+            return;
+        default:
+            return;
+        }
+    }
+}

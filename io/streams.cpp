@@ -4,6 +4,7 @@
 #include "core.h"
 #include "handlers.h"
 #include "io/io.h"
+#include "runtime/fast_paths.h"
 
 #include <cctype>
 #include <cerrno>
@@ -70,7 +71,18 @@ int to_int32(double x) {
 }
 
 // Pops a stream number the way every stream command takes it: truncated.
-int pop_stream_number() { return to_int32(pop(stNUMBER)->value); }
+int pop_stream_number() { return to_int32(pop_num()); }
+
+// True when f holds read-ahead bytes, so it is not at its end; false when
+// that cannot be told without reading.
+inline bool input_buffered(FILE *f) {
+#if defined(__GLIBC__)
+    return f->_IO_read_ptr < f->_IO_read_end;
+#else
+    (void)f;
+    return false;
+#endif
+}
 
 // Closes slot n; a write that failed on the way (a full disk) is reported,
 // never passed over as success.
@@ -225,6 +237,7 @@ void poke_stream(int n, const char *bytes, size_t len) {
 int stream_at_end(int n) {
     if (n == TERMINAL_STREAM) return terminal_at_end();
     if (!(stream_mode(n) & 1)) return 1;
+    if (input_buffered(streams[n])) return 0;
     int c = read_byte(streams[n]);
     if (c == EOF) return 1;
     std::ungetc(c, streams[n]);
@@ -359,10 +372,18 @@ void myseek(command *cmd) {
     qs_unref(mode);
 }
 
-void testeof(command *) {
+// The answer goes straight to the DECIDE of `if eof(#n)` and through the NOT
+// of `while not eof(#n)` when they follow (not while commands are traced).
+void testeof(command *cmd) {
     int n = pop_stream_number();
     if (n != TERMINAL_STREAM && badstream(n, 0)) return;
-    push_number(stream_at_end(n));
+    bool at_end = stream_at_end(n);
+    command *next = cmd->next;
+    if (next->type == cmd::NOT && infolevel < DEBUG) {
+        current = next;
+        at_end = !at_end;
+    }
+    if (!decided(at_end)) push_num(at_end ? 1.0 : 0.0);
 }
 
 void push_switch(command *cmd) {
@@ -372,13 +393,21 @@ void push_switch(command *cmd) {
     // The stream in use now is what the matching pop restores, so statements
     // nested in a print list (through a function call) hand back the outer one.
     int restore = currstr;
-    push_number(restore);
+    push_num(restore);
     if (infolevel >= DEBUG) {
         std::snprintf(string, STRING_SIZE, "pushing %d on stack, switching to %d", restore, n);
         error(DEBUG, string);
     }
     oldstream = n;
     myswitch(n);
+    // What follows at once: the plain items of a PRINT, the first READ of an
+    // INPUT from a file (not while commands are traced).
+    if (cmd->operand == 0) {
+        print_ahead();
+    } else if (cmd->next->type == cmd::READ && infolevel < DEBUG) {
+        current = cmd->next;
+        myread(current);
+    }
 }
 
 void pop_switch(command *) {

@@ -67,6 +67,16 @@ qstring *qs_reserve(qstring *s, size_t len) {
 }
 
 qstring *qs_append(qstring *s, const char *text, size_t len) {
+    // A private text with room, the common case of a growing string.
+    if (s->refs == 1 && len <= s->cap - s->len) {
+        if (len == 1)
+            s->text[s->len] = *text;
+        else if (len)
+            std::memmove(s->text + s->len, text, len);
+        s->len += len;
+        s->text[s->len] = '\0';
+        return s;
+    }
     // Appending a part of s itself: the text may move when s grows.
     if (len && text >= s->text && text <= s->text + s->len) {
         size_t offset = size_t(text - s->text);
