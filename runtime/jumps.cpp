@@ -227,23 +227,26 @@ void reshufflestack(stackslot *ret) {
     }
 }
 
-void jump(command *cmd) {
+namespace {
+// A spare slot that owns nothing takes a return address as push() would
+// give it.
+inline void push_return(int kind) {
+    stackslot *ret = stackhead;
+    if (ret->prev && !ret->str && !ret->payload)
+        stackhead = ret->prev;
+    else
+        ret = push();
+    ret->type = kind;
+    ret->caller = current;
+}
+
+[[gnu::noinline]] void jump_in_steps(command *cmd) {
     int type = cmd->type;
     if (type == cmd::CALL || type == cmd::QCALL) {
-        // A spare slot that owns nothing takes the return address as push()
-        // would give it.
-        stackslot *ret = stackhead;
-        if (ret->prev && !ret->str && !ret->payload)
-            stackhead = ret->prev;
-        else
-            ret = push();
-        ret->type = stRETADDCALL;
-        ret->caller = current;
-        reshufflestack(ret);
+        push_return(stRETADDCALL);
+        reshufflestack(stackhead->next);
     } else if (type == cmd::GOSUB || type == cmd::QGOSUB) {
-        stackslot *ret = push();
-        ret->type = stRETADD;
-        ret->caller = current;
+        push_return(stRETADD);
     }
     if (type == cmd::QGOTO || type == cmd::QGOSUB || type == cmd::QCALL) {
         current = cmd->jump_cache;
@@ -275,9 +278,30 @@ void jump(command *cmd) {
     else
         cmd->type = cmd::QCALL;
 }
+}  // namespace
+
+void jump(command *cmd) {
+    // A resolved call of a SUB with a plain entry, arguments as wanted: the
+    // call and the entry in one step (never while traced).
+    if (cmd->type == cmd::QCALL && infolevel < DEBUG && call_ahead(cmd)) return;
+    if (cmd->type == cmd::QGOSUB) {
+        push_return(stRETADD);
+        current = cmd->jump_cache;
+        return;
+    }
+    jump_in_steps(cmd);
+}
 
 void myreturn(command *cmd) {
     bool from_sub = cmd->type == cmd::RET_FROM_FUN;
+    if (stackhead != stackroot) {  // the usual case, as pop would do it
+        stackslot *top = stackhead->next;
+        if (top->type == (from_sub ? stRETADDCALL : stRETADD)) {
+            stackhead = top;
+            current = top->caller;
+            return;
+        }
+    }
     stackslot *s = pop(stANY);
     if (s->type == (from_sub ? stRETADDCALL : stRETADD)) {
         current = s->caller;

@@ -1,15 +1,18 @@
 // Symbols and scopes: the stack of symbol lists (global at the bottom, one
 // per active SUB call), lookup and creation by qualified name, links,
 // LOCAL, STATIC, numparams, array parameters, CLEARREFS and the rewriting
-// of FUNCTION_OR_ARRAY commands.
+// of FUNCTION_OR_ARRAY commands, and SUB calls whose entry and exit are
+// done in one step, with their parameters in records of the SUB.
 #include "core.h"
 #include "handlers.h"
 #include "frontend/libraries.h"
+#include "runtime/fast_paths.h"
 #include "runtime/symbol.h"
 
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 extern char *current_function;  // the SUB being compiled (the grammar's)
 
@@ -21,6 +24,12 @@ namespace {
 
 // Records of released symbols, reused by the next call's locals.
 symbol *spare_symbols = nullptr;
+
+// Parameters of a SUB whose entry is done in one step at most.
+constexpr int MAX_PLAIN_PARAMETERS = 64;
+
+// FUNCTION_OR_ARRAY commands that have become calls so far.
+unsigned calls_resolved = 0;
 
 // Global symbols by name, one slot per kind, so that lookups that miss the
 // innermost list do not walk a long global list. Global symbols are never
@@ -217,15 +226,50 @@ void freesym(symbol *sym) {
 
 // ------------------------------------------------------------ symbol lists
 
+// What the one-step entry and exit know of a SUB whose entry is plain (see
+// plain_entry), learnt when it is first called.
+//
+// The calls of such a SUB made in one step keep numparams and the
+// parameters in home records of the SUB: the running call's are always
+// there, so the commands of the body naming them resolve to the same records
+// in every such call, and their caches stay valid from call to call. A call
+// made while another call holds the home records (recursion) first moves
+// that call's values into saved records at the head of that call's list, and
+// moves them back when it ends. Calls made by the ordinary entry (traced, or
+// with arguments it turns down) have records of their own; while one of them
+// runs, no call of the SUB is made in one step.
+struct call_shape {
+    command *clearrefs;          // the entry CLEARREFS, head of the body's named commands
+    command *last;               // the entry's last command (POP): the body follows
+    symbol *home;                // numparams, then the parameters in order (an array)
+    symbol *home_last;           // the last of them
+    int records;                 // their number
+    int parameters;              // records - 1
+    std::vector<int> wanted;     // the stack kind each parameter wants (from 1)
+    bool numbers_only;           // no parameter is a string
+    // The named commands of the body not naming a home record, whose caches
+    // are cleared at entry and exit; listed again once a FUNCTION_OR_ARRAY
+    // among them has become a call (whose cache needs no clearing).
+    std::vector<command *> others;
+    bool unresolved;             // a FUNCTION_OR_ARRAY is among them
+    unsigned resolved_at;        // calls_resolved when they were listed
+    symlist *holder;             // the call whose locals the home records are, or NULL
+    int slow_calls;              // calls made by the ordinary entry, still running
+};
+
 void pushsymlist() {
     symlist *list = symhead ? symhead->above : nullptr;
     if (!list) {
         list = static_cast<symlist *>(my_malloc(sizeof(symlist)));
         list->above = nullptr;
         list->below = symhead;
+        list->saved_for = nullptr;
         if (symhead) symhead->above = list;
     }
     list->first = list->last = nullptr;
+    list->shape = nullptr;
+    list->evicted = nullptr;
+    list->slow = nullptr;
     if (!symroot) symroot = list;
     symhead = list;
 }
@@ -244,38 +288,170 @@ inline void release_quietly(symbol *sym) {
     if (sym->spare) my_free(sym->name);
     sym->name = nullptr;
 }
+
+inline symbol *spare_record() {
+    symbol *s = spare_symbols;
+    if (s)
+        spare_symbols = s->next;
+    else
+        s = static_cast<symbol *>(my_malloc(sizeof(symbol)));
+    return s;
+}
+
+// Releases the records from `first` to `last` (the rest of a list), which
+// go to the spare ones; the number released while traced.
+int release_records(symbol *first, symbol *last) {
+    if (!first) return 0;
+    int count = 0;
+    if (infolevel < DEBUG) {
+        for (symbol *s = first; s; s = s->next) release_quietly(s);
+    } else {
+        for (symbol *s = first; s; s = s->next) {
+            freesym(s);
+            count++;
+        }
+    }
+    last->next = spare_symbols;
+    spare_symbols = first;
+    return count;
+}
+
+// The saved records of a list, made for the SUB of `shape` (any old ones
+// are released first).
+void make_saved(call_shape *shape, symlist *list) {
+    if (list->saved_for) my_free(list->saved);
+    list->saved = static_cast<symbol *>(my_malloc(sizeof(symbol) * size_t(shape->records)));
+    for (int i = 0; i < shape->records; i++) {
+        symbol *c = list->saved + i;
+        *c = shape->home[i];
+        c->payload = nullptr;
+        c->next = i + 1 < shape->records ? c + 1 : nullptr;
+    }
+    list->saved_for = shape;
+}
+
+// The values of the home records go to the saved records of the list whose
+// call holds them, which take their place at the head of the list (the rest
+// of the list follows them).
+inline void move_out(call_shape *shape, symlist *list) {
+    if (list->saved_for != shape) make_saved(shape, list);
+    symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
+    if (shape->numbers_only) {
+        for (; h <= end; h++, c++) c->value = h->value;
+    } else {
+        for (; h <= end; h++, c++) {
+            c->value = h->value;
+            c->payload = h->payload;
+            h->payload = nullptr;
+        }
+    }
+    symbol *saved_last = c - 1;
+    saved_last->next = end->next;
+    list->first = list->saved;
+    if (list->last == end) list->last = saved_last;
+}
+
+// The reverse of move_out, once the call that took the home records has
+// ended: the list's call holds them again.
+inline void move_back(call_shape *shape, symlist *list) {
+    symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
+    if (shape->numbers_only) {
+        for (; h <= end; h++, c++) h->value = c->value;
+    } else {
+        for (; h <= end; h++, c++) {
+            h->value = c->value;
+            h->payload = c->payload;
+            c->payload = nullptr;
+        }
+    }
+    symbol *saved_last = c - 1;
+    end->next = saved_last->next;
+    list->first = shape->home;
+    if (list->last == saved_last) list->last = end;
+    shape->holder = list;
+}
+
+// The home records of a call made in one step give up their values, and
+// the call they were taken from gets its own back. While traced each is
+// reported as freesym would; the number of home records.
+int leave_home(symlist *list) {
+    call_shape *shape = list->shape;
+    int count = 0;
+    for (int i = 0; i < shape->records; i++) {
+        symbol *h = shape->home + i;
+        if (infolevel >= DEBUG) {
+            std::snprintf(string, STRING_SIZE,
+                          h->type == SYM_STRING ? "removing string symbol '%s'" : "removing numeric symbol '%s'",
+                          h->name);
+            error(DEBUG, string);
+        }
+        if (h->type == SYM_STRING) {
+            qs_unref(h->str);
+            h->str = nullptr;
+        }
+        count++;
+    }
+    if (list->evicted)
+        move_back(shape, list->evicted);
+    else
+        shape->holder = nullptr;
+    return count;
+}
+
+// popsymlist for a call made in one step, untraced.
+inline void leave_call(symlist *list) {
+    call_shape *shape = list->shape;
+    symbol *last_home = shape->home_last;
+    if (symbol *own = last_home->next) {
+        for (symbol *s = own; s; s = s->next) release_quietly(s);
+        list->last->next = spare_symbols;
+        spare_symbols = own;
+        last_home->next = nullptr;
+    }
+    if (!shape->numbers_only) {
+        for (int i = 1; i < shape->records; i++)
+            if (shape->home[i].type == SYM_STRING) {
+                qs_unref(shape->home[i].str);
+                shape->home[i].str = nullptr;
+            }
+    }
+    if (list->evicted)
+        move_back(shape, list->evicted);
+    else
+        shape->holder = nullptr;
+    list->first = list->last = nullptr;
+    list->shape = nullptr;
+    list->evicted = nullptr;
+    symhead = list->below;
+}
 }  // namespace
 
 void popsymlist() {
     if (!symhead || symhead == symroot) return;
-    if (infolevel < DEBUG) {
-        // The records go to the spare ones as the list they form.
-        symbol *first = symhead->first;
-        if (first) {
-            for (symbol *s = first; s; s = s->next) release_quietly(s);
-            symhead->last->next = spare_symbols;
-            spare_symbols = first;
-        }
-        symhead->first = symhead->last = nullptr;
-        symhead = symhead->below;
+    symlist *list = symhead;
+    if (list->shape && infolevel < DEBUG) {
+        leave_call(list);
         return;
     }
     int count = 0;
-    symbol *s = symhead->first;
-    while (s) {
-        symbol *next = s->next;
-        freesym(s);
-        s->next = spare_symbols;
-        spare_symbols = s;
-        count++;
-        s = next;
+    symbol *own = list->first;  // the records the list owns
+    if (list->shape) {
+        symbol *last_home = list->shape->home_last;
+        own = last_home->next;
+        last_home->next = nullptr;
+        count = leave_home(list);
     }
+    count += release_records(own, list->last);
     if (infolevel >= DEBUG) {
         std::snprintf(string, STRING_SIZE, "removed symbol list with %d symbols", count);
         error(DEBUG, string);
     }
-    symhead->first = symhead->last = nullptr;
-    symhead = symhead->below;  // the record stays above for the next call
+    if (list->slow) list->slow->slow_calls--;
+    list->first = list->last = nullptr;
+    list->shape = nullptr;
+    list->evicted = nullptr;
+    list->slow = nullptr;
+    symhead = list->below;  // the record stays above for the next call
 }
 
 namespace {
@@ -295,7 +471,7 @@ bool plain_entry(command *cmd) {
     if (c == cmdhead || c->type != cmd::CLEARREFS) return false;
     c = c->next;
     if (c == cmdhead || c->type != cmd::NUMPARAM || !c->name) return false;
-    command *made[64];
+    command *made[MAX_PLAIN_PARAMETERS];
     int count = 0;
     for (;;) {
         command *r = c->next;
@@ -313,20 +489,198 @@ bool plain_entry(command *cmd) {
         if (number && std::strcmp(m->name, cmd->next->next->name) == 0) return false;  // numparams
         for (int i = 0; i < count; i++)
             if (made[i]->operand == m->operand && std::strcmp(made[i]->name, m->name) == 0) return false;
-        if (count == 64) return false;
+        if (count == MAX_PLAIN_PARAMETERS) return false;
         made[count++] = m;
         c = a;
     }
 }
 
+// Kinds whose caches need no clearing: their handlers never look at
+// symbol_cache, or (a resolved call, see call_ahead) keep there what stays
+// right for the whole run.
+bool keeps_no_symbol(int type) {
+    switch (type) {
+    case cmd::NUMPARAM:
+    case cmd::MAKELOCAL:
+    case cmd::MAKESTATIC:
+    case cmd::LABEL:
+    case cmd::GOTO:
+    case cmd::QGOTO:
+    case cmd::GOSUB:
+    case cmd::QGOSUB:
+    case cmd::CALL:
+    case cmd::QCALL: return true;
+    default: return false;
+    }
+}
+
+// Whether a body command resolves to one of the home records: a number or
+// text variable of a home record's name and kind (kinds these commands keep
+// for the whole run).
+bool names_home(const call_shape *shape, const command *c) {
+    if (!c->name) return false;
+    bool number = c->type == cmd::PUSHDBLSYM || c->type == cmd::POPDBLSYM;
+    bool text = c->type == cmd::PUSHSTRSYM || c->type == cmd::POPSTRSYM || c->type == cmd::PUSHSTRPTR;
+    if (!number && !text) return false;
+    int kind = number ? SYM_NUMBER : SYM_STRING;
+    for (int i = 0; i < shape->records; i++)
+        if (shape->home[i].type == kind && std::strcmp(c->name, shape->home[i].name) == 0) return true;
+    return false;
+}
+
+void list_others(call_shape *shape) {
+    shape->others.clear();
+    shape->unresolved = false;
+    shape->resolved_at = calls_resolved;
+    for (command *n = shape->clearrefs->next_named; n; n = n->next_named) {
+        if (names_home(shape, n) || keeps_no_symbol(n->type)) continue;
+        shape->others.push_back(n);
+        if (n->type == cmd::FUNCTION_OR_ARRAY || n->type == cmd::STRINGFUNCTION_OR_ARRAY) shape->unresolved = true;
+    }
+}
+
+// The home records of numparams and the parameters, in no list yet (a
+// text one holds no text then), chained in order.
+void make_home(call_shape *shape, command *numparam) {
+    std::vector<command *> makers;
+    command *c = numparam;
+    while (c->next->operand != stFREE) {  // REQUIRE, MAKELOCAL, POP...SYM
+        makers.push_back(c->next->next);
+        c = c->next->next->next;
+    }
+    shape->last = c->next->next;
+    shape->records = int(makers.size()) + 1;
+    shape->parameters = int(makers.size());
+    shape->home = static_cast<symbol *>(my_malloc(sizeof(symbol) * size_t(shape->records)));
+    shape->home_last = shape->home + shape->records - 1;
+    shape->wanted.assign(size_t(shape->records), stNUMBER);
+    shape->numbers_only = true;
+    for (int i = 0; i < shape->records; i++) {
+        symbol *h = shape->home + i;
+        h->type = i == 0 ? SYM_NUMBER : makers[size_t(i - 1)]->operand;
+        h->link = nullptr;
+        h->next = i + 1 < shape->records ? h + 1 : nullptr;
+        h->name = i == 0 ? numparam->name : makers[size_t(i - 1)]->name;
+        h->payload = nullptr;
+        h->spare = 0;
+        h->value = 0;
+        if (h->type != SYM_NUMBER) {
+            shape->wanted[size_t(i)] = stSTRING;
+            shape->numbers_only = false;
+        }
+    }
+}
+
+call_shape *make_shape(command *pushsymlist) {
+    auto *shape = new call_shape;
+    shape->clearrefs = pushsymlist->next;
+    make_home(shape, shape->clearrefs->next);
+    list_others(shape);
+    shape->holder = nullptr;
+    shape->slow_calls = 0;
+    return shape;
+}
+
+[[gnu::noinline]] call_shape *first_shape(command *pushsymlist) {
+    pushsymlist->extra = plain_entry(pushsymlist) ? 1 : -1;
+    if (pushsymlist->extra > 0) pushsymlist->payload = make_shape(pushsymlist);
+    return pushsymlist->extra > 0 ? static_cast<call_shape *>(pushsymlist->payload) : nullptr;
+}
+
+// The shape of the SUB whose PUSHSYMLIST this is, when its entry is plain.
+inline call_shape *shape_of(command *pushsymlist) {
+    if (pushsymlist->extra > 0) return static_cast<call_shape *>(pushsymlist->payload);
+    return pushsymlist->extra < 0 ? nullptr : first_shape(pushsymlist);
+}
+
+inline void clear_others(const call_shape *shape) {
+    command *const *c = shape->others.data();
+    command *const *end = c + shape->others.size();
+    for (; c != end; ++c) (*c)->symbol_cache = nullptr;
+}
+
+// The free entry below the arguments on top of the stack when they are
+// what the parameters want and a call may be made in one step now, with
+// their number in *count; NULL otherwise. `first_on_top`: the first
+// argument is on top (else the last one).
+inline stackslot *fitting_arguments(const call_shape *shape, bool first_on_top, int *count) {
+    if (shape->slow_calls || call_depth >= MAX_CALL_DEPTH || stackhead == stackroot) return nullptr;
+    stackslot *marker = stackhead->next;
+    int n = 0;
+    if (shape->numbers_only) {
+        for (; marker->type == stNUMBER; marker = marker->next) n++;  // the root is no number
+    } else {
+        for (; marker != stackroot && marker->type != stFREE; marker = marker->next) n++;
+    }
+    if (marker->type != stFREE || n > shape->parameters) return nullptr;
+    if (!shape->numbers_only) {
+        const int *wanted = shape->wanted.data();
+        stackslot *arg = first_on_top ? stackhead->next : marker->prev;
+        for (int i = 1; i <= n; i++, arg = first_on_top ? arg->next : arg->prev)
+            if (arg->type != wanted[i]) return nullptr;
+    }
+    *count = n;
+    return marker;
+}
+
+// The list of a call made in one step, with numparams `count` and the
+// arguments above `marker` (as fitting_arguments found them), whose slots
+// give up their texts; missing ones are 0 or "". The arguments and the free
+// entry leave the stack.
+inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
+    if (shape->unresolved && shape->resolved_at != calls_resolved) list_others(shape);
+    symlist *holder = shape->holder;
+    if (holder) move_out(shape, holder);
+    // A list above the innermost one has been popped, which leaves it clean.
+    symlist *list = symhead->above;
+    if (list)
+        symhead = list;
+    else {
+        pushsymlist();
+        list = symhead;
+    }
+    call_depth++;
+    list->shape = shape;
+    list->evicted = holder;
+    symbol *home = shape->home, *last = shape->home_last;
+    home[0].value = count;
+    stackslot *arg = first_on_top ? stackhead->next : marker->prev;
+    symbol *h = home + 1;
+    if (shape->numbers_only) {
+        for (symbol *given = home + count; h <= given; h++) {
+            h->value = arg->value;
+            arg = first_on_top ? arg->next : arg->prev;
+        }
+        for (; h <= last; h++) h->value = 0;
+    } else {
+        for (int i = 1; h <= last; h++, i++) {
+            bool given = i <= count;
+            if (h->type == SYM_NUMBER) {
+                h->value = given ? arg->value : 0;
+            } else {
+                qs_unref(h->str);
+                if (given && arg->str) {
+                    h->str = arg->str;
+                    arg->str = nullptr;
+                } else {
+                    h->str = qs_empty();
+                }
+            }
+            if (given) arg = first_on_top ? arg->next : arg->prev;
+        }
+    }
+    last->next = nullptr;
+    list->first = home;
+    list->last = last;
+    shape->holder = list;
+    clear_others(shape);
+    stackhead = marker;
+}
+
 // add_local for the entry below, which knows the name missing and the list
 // a SUB's (never the global one), and runs untraced.
 inline symbol *fresh_local(const char *name, int kind) {
-    symbol *s = spare_symbols;
-    if (s)
-        spare_symbols = s->next;
-    else
-        s = static_cast<symbol *>(my_malloc(sizeof(symbol)));
+    symbol *s = spare_record();
     s->type = kind;
     s->link = nullptr;
     s->next = nullptr;
@@ -348,8 +702,7 @@ inline symbol *fresh_local(const char *name, int kind) {
 // the kind wanted; current is left at the last command done, so that the
 // first one that would report runs in the ordinary way.
 void entry_ahead(command *cmd) {
-    if (cmd->extra == 0) cmd->extra = plain_entry(cmd) ? 1 : -1;
-    if (cmd->extra < 0) return;
+    if (!shape_of(cmd)) return;
     command *c = cmd->next;  // CLEARREFS
     current = c;
     clear_chain(c);
@@ -395,31 +748,48 @@ void entry_ahead(command *cmd) {
     }
 }
 
-// Runs POPSYMLIST, RETVAL and RET_FROM_FUN after an exit CLEARREFS when
-// they follow and none of them would report: the result is of the kind the
-// SUB returns (or none, which RETVAL supplies) and the return address lies
-// right below it.
-void exit_ahead(command *cmd) {
+// Whether POPSYMLIST, RETVAL and RET_FROM_FUN follow an exit CLEARREFS and
+// RETVAL would not report (the SUB returns what it should, or nothing,
+// which RETVAL supplies).
+bool exit_commands(command *cmd) {
     command *p = cmd->next;
-    if (p == cmdhead || p->type != cmd::POPSYMLIST) return;
+    if (p == cmdhead || p->type != cmd::POPSYMLIST) return false;
     command *v = p->next;
-    if (v == cmdhead || v->type != cmd::RETVAL) return;
+    if (v == cmdhead || v->type != cmd::RETVAL) return false;
     command *r = v->next;
-    if (r == cmdhead || r->type != cmd::RET_FROM_FUN) return;
-    int given = v->operand, expected = v->extra;
-    if (given != expected && given != 0) return;
-    if (stackhead == stackroot) return;
+    if (r == cmdhead || r->type != cmd::RET_FROM_FUN) return false;
+    return v->operand == v->extra || v->operand == 0;
+}
+
+// The POPSYMLIST after an exit CLEARREFS when the exit_commands follow
+// (kept in the CLEARREFS's extra: 2 they do and a result is given, 1 they
+// do without one, -1 they do not) and the stack holds the result, if one is
+// given, and right below it the return address. NULL otherwise.
+inline command *plain_exit(command *cmd) {
+    if (cmd->extra == 0) {
+        if (!exit_commands(cmd))
+            cmd->extra = -1;
+        else
+            cmd->extra = cmd->next->next->operand == cmd->next->next->extra ? 2 : 1;
+    }
+    if (cmd->extra < 0 || stackhead == stackroot) return nullptr;
+    command *p = cmd->next;
+    command *v = p->next;
     stackslot *ret = stackhead->next;
-    if (given == expected) {
-        if (ret == stackroot) return;
+    if (v->operand == v->extra) {
+        if (ret == stackroot) return nullptr;
         ret = ret->next;
     }
-    if (ret == stackroot || ret->type != stRETADDCALL) return;
-    current = p;
-    popsymlist(p);
+    if (ret == stackroot || ret->type != stRETADDCALL) return nullptr;
+    return p;
+}
+
+// RETVAL and RET_FROM_FUN after a plain exit's POPSYMLIST `p` has run.
+inline void return_ahead(command *p) {
+    command *v = p->next;
     current = v;
-    if (given != expected) {
-        if (expected == 1)
+    if (v->operand != v->extra) {
+        if (v->extra == 1)
             push_number(0);
         else
             push_string(qs_empty());
@@ -428,7 +798,7 @@ void exit_ahead(command *cmd) {
     // result, and off the stack.
     stackslot *head = stackhead;
     stackslot *result = head->next;
-    ret = result->next;
+    stackslot *ret = result->next;
     stackslot *below = ret->next;
     head->next = ret;
     ret->prev = head;
@@ -440,10 +810,105 @@ void exit_ahead(command *cmd) {
     current = ret->caller;  // RET_FROM_FUN
 }
 
+// Runs POPSYMLIST, RETVAL and RET_FROM_FUN after an exit CLEARREFS when
+// they qualify (see plain_exit); clears the caches of the body either way.
+// Those of a call made in one step that name its home records stay: they
+// are right for whichever call of the SUB runs next.
+void exit_ahead(command *cmd) {
+    command *p = plain_exit(cmd);
+    if (!p) {
+        clear_chain(cmd);
+        return;
+    }
+    call_shape *shape = symhead->shape;
+    if (shape && cmd->next_named == shape->clearrefs) {
+        clear_others(shape);
+        leave_call(symhead);
+        call_depth--;
+    } else {
+        clear_chain(cmd);
+        current = p;
+        popsymlist(p);
+    }
+    return_ahead(p);
+}
+
+// The exit of a call made in one step, as exit_ahead would do it, for the
+// usual case: the exit commands as plain_exit wants them (known from an
+// earlier exit), the result given of the right kind on top and the return
+// address below it. False, with nothing done, otherwise.
+inline bool return_home(command *cmd) {
+    symlist *list = symhead;
+    call_shape *shape = list->shape;
+    if (!shape || cmd->extra != 2 || cmd->next_named != shape->clearrefs || stackhead == stackroot) return false;
+    stackslot *result = stackhead->next;
+    if (result == stackroot) return false;
+    stackslot *ret = result->next;
+    if (ret == stackroot || ret->type != stRETADDCALL) return false;
+    clear_others(shape);
+    leave_call(list);
+    call_depth--;
+    // The return address's slot goes above the result, and off the stack.
+    stackslot *head = stackhead, *below = ret->next;
+    head->next = ret;
+    ret->prev = head;
+    ret->next = result;
+    result->prev = ret;
+    result->next = below;
+    below->prev = result;
+    stackhead = ret;
+    current = ret->caller;
+    return true;
+}
+
 }  // namespace
 
+bool call_ahead(command *call) {
+    // A resolved call keeps the shape of the SUB it calls in its
+    // symbol_cache, which the call's own handler never looks at.
+    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    if (!shape) {
+        command *entry = call->jump_cache->next;
+        if (entry->type != cmd::PUSHSYMLIST) return false;
+        shape = shape_of(entry);
+        if (!shape) return false;
+        call->symbol_cache = shape;
+    }
+    int count;
+    stackslot *marker = fitting_arguments(shape, false, &count);
+    if (!marker) return false;
+    enter_home(shape, marker, false, count);
+    // The return address, in a spare slot that owns nothing as push() would
+    // give it.
+    stackslot *ret = stackhead;
+    if (ret->prev && !ret->str && !ret->payload)
+        stackhead = ret->prev;
+    else
+        ret = push();
+    ret->type = stRETADDCALL;
+    ret->caller = call;
+    current = shape->last;
+    return true;
+}
+
 void pushsymlist(command *cmd) {
+    call_shape *shape = shape_of(cmd);
+    if (shape && infolevel < DEBUG) {
+        // Reached the ordinary way (CALL before it is resolved, EXECUTE):
+        // the arguments lie first one on top, above the free entry and the
+        // return address.
+        int count;
+        if (stackslot *marker = fitting_arguments(shape, true, &count)) {
+            enter_home(shape, marker, true, count);
+            current = shape->last;
+            return;
+        }
+    }
     pushsymlist();
+    if (shape) {
+        symhead->slow = shape;
+        shape->slow_calls++;
+    }
     if (++call_depth > MAX_CALL_DEPTH) {
         std::snprintf(string, STRING_SIZE, "subroutine calls nested too deeply (more than %d levels)",
                       MAX_CALL_DEPTH);
@@ -463,9 +928,21 @@ void popsymlist(command *) {
 
 void clearrefs(command *cmd) {
     if (infolevel < DEBUG) {  // the count is only reported
-        clear_chain(cmd);
-        exit_ahead(cmd);
-        return;
+        if (!return_home(cmd)) {
+            exit_ahead(cmd);
+            return;
+        }
+        // A number returned goes on to what follows the call, as when pushed
+        // there; when that is the exit of the calling SUB (which returns
+        // what it computed), the exit is done at once too.
+        for (;;) {
+            stackslot *result = stackhead->next;
+            if (result->type != stNUMBER) return;
+            stackhead = result;
+            push_operand(result->value);
+            command *next = current->next;
+            if (next->type != cmd::CLEARREFS || !return_home(next)) return;
+        }
     }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
@@ -598,6 +1075,7 @@ void function_or_array(command *cmd) {
     if (find_subroutine(cmd->name)) {
         cmd->type = cmd::CALL;
         cmd->payload = cmd->name;
+        calls_resolved++;
         if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
         return;
     }

@@ -30,12 +30,24 @@ struct symbol {
     double value;  // SYM_NUMBER
 };
 
+struct call_shape;  // what the one-step entry knows of a SUB (symbol.cpp)
+
 // One symbol list: the global one at the bottom, one per active SUB call.
 struct symlist {
     symbol *first;
-    symbol *last;    // for appending in creation order
-    symlist *above;  // the list pushed after this one (kept for reuse once popped)
+    symbol *last;       // for appending in creation order
+    symlist *above;     // the list pushed after this one (kept for reuse once popped)
     symlist *below;
+    // A call made in one step: its list starts with the home records of its
+    // SUB (numparams and the parameters), which it took from `evicted`.
+    call_shape *shape;
+    symlist *evicted;
+    call_shape *slow;   // a call of such a SUB made by the ordinary entry
+    // While a later call holds the home records this list's call had, their
+    // values are in these records (an array, chained in order), at the head
+    // of the list. Kept for the next time: they fit the SUB saved_for.
+    symbol *saved;
+    call_shape *saved_for;
 };
 
 extern symlist *symroot;  // the global list
@@ -171,6 +183,16 @@ command *create_clearrefs(int entry);
 // Moves the return entry just pushed below the argument list and reverses
 // the arguments, so that the first one is on top.
 void reshufflestack(stackslot *ret);
+
+// For a resolved CALL (QCALL, not while traced) of a SUB whose entry is
+// plain (number and string parameters only): when the arguments on the
+// stack are what its parameters want and the call is not one too deep,
+// does all the call and the entry would do (return address, list,
+// numparams, parameters) in one step and leaves current at the entry's last
+// command. False, with nothing done, otherwise: the ordinary commands then
+// run and report. The call keeps what it learns of the SUB in its
+// symbol_cache.
+bool call_ahead(command *call);
 
 // ========================================================= symbol commands
 
