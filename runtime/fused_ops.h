@@ -51,6 +51,10 @@ enum opcode : uint8_t {
     FORSTEP3,  // FORSTEP with all three bounds from src
     GOSUB,     // push the return address of the resolved GOSUB cmd, go on in its subroutine
     RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
+    CALL,      // the resolved call cmd of a SUB taking numbers, its `count` arguments on top
+               // above their free entry: enter the SUB and leave to run its body
+    EXIT,      // the exit CLEARREFS cmd of such a SUB, the one number on the stack its
+               // result: return it and leave after the call
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
     // name: the result on the stack; S: stored into the variable of aux.

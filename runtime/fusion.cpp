@@ -36,6 +36,10 @@ bool leave(const double *s, int depth, uint32_t markers, command *at) {
     return true;
 }
 
+inline bool built(const fused_run *run) {
+    return run && run != &seen_once && run != &seen_twice && run != &not_fusable;
+}
+
 // The variable of a PUSHDBLSYM or POPDBLSYM.
 inline double *variable_of(command *c) {
     auto *cached = static_cast<double *>(c->symbol_cache);
@@ -71,7 +75,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
@@ -84,6 +88,7 @@ bool execute(const fused_run *run) {
     static_assert(sizeof code_of / sizeof code_of[0] == OPCODE_COUNT, "one label per operation");
     double s[MAX_DEPTH];
     int sp = 0;
+    bool chained = false;  // gone on into a SUB's code: the first command has been done
     const op *ops = run->ops;
     const op *o = ops;
 
@@ -260,6 +265,24 @@ op_RETURN: {
     stackhead = top;
     NEXT;
 }
+op_CALL: {
+    // The numbers below the free entry stay on the value stack for the
+    // caller; the return address goes above them.
+    int count = o->count;
+    if (!can_call_with_numbers(o->cmd, count)) goto hand_back;
+    leave(s, sp - count - 1, o->markers, nullptr);
+    call_with_numbers(o->cmd, s + sp - count, count);
+    // Straight on into the SUB's own fused code when it has been built.
+    const fused_run *body = current->next->fused;
+    if (!built(body)) return true;
+    ops = o = body->ops;
+    sp = 0;
+    chained = true;
+    goto *code_of[o->code];
+}
+op_EXIT:
+    if (!return_number(o->cmd, s[0])) goto hand_back;
+    return true;
 op_JUMP:
     GO_TO(o->target);
 op_END:
@@ -374,7 +397,7 @@ decided_false:
 hand_back:
     // The commands from this operation's first one on run themselves (and
     // report what they must).
-    if (o == ops) return false;
+    if (o == ops && !chained) return false;
     return leave(s, o->depth, o->markers, o->cmd->prev);
 }
 

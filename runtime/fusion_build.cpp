@@ -254,6 +254,17 @@ bool builder::step(command *&c, shape &s) {
         gosub = nullptr;
         return true;
     }
+    case cmd::QCALL: {
+        // Its arguments are the numbers above the topmost free entry.
+        int count = 0;
+        while (count < s.depth && !s.marker_at(s.depth - 1 - count)) count++;
+        if (count < s.depth && takes_numbers(c)) emit(CALL, c, s).count = uint16_t(count);
+        return false;  // the code goes on in the SUB
+    }
+    case cmd::CLEARREFS:
+        // The exit of a SUB returning the one number computed.
+        if (s.depth == 1 && s.numbers(1) && exits_with_number(c)) emit(EXIT, c, s);
+        return false;
     default:
         return false;
     }

@@ -623,11 +623,9 @@ inline stackslot *fitting_arguments(const call_shape *shape, bool first_on_top, 
     return marker;
 }
 
-// The list of a call made in one step, with numparams `count` and the
-// arguments above `marker` (as fitting_arguments found them), whose slots
-// give up their texts; missing ones are 0 or "". The arguments and the free
-// entry leave the stack.
-inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
+// The list of a call made in one step, holding the home records with
+// numparams `count`; the first parameter's record, for the caller to fill.
+inline symbol *open_home(call_shape *shape, int count) {
     if (shape->unresolved && shape->resolved_at != calls_resolved) list_others(shape);
     symlist *holder = shape->holder;
     if (holder) move_out(shape, holder);
@@ -644,10 +642,23 @@ inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, 
     list->evicted = holder;
     symbol *home = shape->home, *last = shape->home_last;
     home[0].value = count;
+    last->next = nullptr;
+    list->first = home;
+    list->last = last;
+    shape->holder = list;
+    clear_others(shape);
+    return home + 1;
+}
+
+// The list of a call made in one step, with numparams `count` and the
+// arguments above `marker` (as fitting_arguments found them), whose slots
+// give up their texts; missing ones are 0 or "". The arguments and the free
+// entry leave the stack.
+inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
+    symbol *h = open_home(shape, count), *last = shape->home_last;
     stackslot *arg = first_on_top ? stackhead->next : marker->prev;
-    symbol *h = home + 1;
     if (shape->numbers_only) {
-        for (symbol *given = home + count; h <= given; h++) {
+        for (symbol *given = shape->home + count; h <= given; h++) {
             h->value = arg->value;
             arg = first_on_top ? arg->next : arg->prev;
         }
@@ -669,11 +680,6 @@ inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, 
             if (given) arg = first_on_top ? arg->next : arg->prev;
         }
     }
-    last->next = nullptr;
-    list->first = home;
-    list->last = last;
-    shape->holder = list;
-    clear_others(shape);
     stackhead = marker;
 }
 
@@ -765,13 +771,17 @@ bool exit_commands(command *cmd) {
 // (kept in the CLEARREFS's extra: 2 they do and a result is given, 1 they
 // do without one, -1 they do not) and the stack holds the result, if one is
 // given, and right below it the return address. NULL otherwise.
-inline command *plain_exit(command *cmd) {
+inline void classify_exit(command *cmd) {
     if (cmd->extra == 0) {
         if (!exit_commands(cmd))
             cmd->extra = -1;
         else
             cmd->extra = cmd->next->next->operand == cmd->next->next->extra ? 2 : 1;
     }
+}
+
+inline command *plain_exit(command *cmd) {
+    classify_exit(cmd);
     if (cmd->extra < 0 || stackhead == stackroot) return nullptr;
     command *p = cmd->next;
     command *v = p->next;
@@ -863,23 +873,24 @@ inline bool return_home(command *cmd) {
 
 }  // namespace
 
-bool call_ahead(command *call) {
-    // A resolved call keeps the shape of the SUB it calls in its
-    // symbol_cache, which the call's own handler never looks at.
+namespace {
+// The shape of the SUB a resolved call calls, when its entry is plain. The
+// call keeps it in its symbol_cache, which the call's own handler never
+// looks at.
+inline call_shape *shape_of_call(command *call) {
     auto *shape = static_cast<call_shape *>(call->symbol_cache);
     if (!shape) {
         command *entry = call->jump_cache->next;
-        if (entry->type != cmd::PUSHSYMLIST) return false;
+        if (entry->type != cmd::PUSHSYMLIST) return nullptr;
         shape = shape_of(entry);
-        if (!shape) return false;
         call->symbol_cache = shape;
     }
-    int count;
-    stackslot *marker = fitting_arguments(shape, false, &count);
-    if (!marker) return false;
-    enter_home(shape, marker, false, count);
-    // The return address, in a spare slot that owns nothing as push() would
-    // give it.
+    return shape;
+}
+
+// The return address of a call, in a spare slot that owns nothing as
+// push() would give it.
+inline void push_return_address(command *call) {
     stackslot *ret = stackhead;
     if (ret->prev && !ret->str && !ret->payload)
         stackhead = ret->prev;
@@ -887,7 +898,76 @@ bool call_ahead(command *call) {
         ret = push();
     ret->type = stRETADDCALL;
     ret->caller = call;
+}
+
+// What follows a call made in one step gets the number it returned, on top
+// of the stack; when that is the exit of the calling SUB (which returns what
+// it computed), that exit is done at once too, and so on.
+inline void pass_on_results() {
+    for (;;) {
+        stackslot *result = stackhead->next;
+        if (result->type != stNUMBER) return;
+        stackhead = result;
+        push_operand(result->value);
+        command *next = current->next;
+        if (next->type != cmd::CLEARREFS || !return_home(next)) return;
+    }
+}
+}  // namespace
+
+bool call_ahead(command *call) {
+    call_shape *shape = shape_of_call(call);
+    if (!shape) return false;
+    int count;
+    stackslot *marker = fitting_arguments(shape, false, &count);
+    if (!marker) return false;
+    enter_home(shape, marker, false, count);
+    push_return_address(call);
     current = shape->last;
+    return true;
+}
+
+bool takes_numbers(command *call) {
+    if (call->type != cmd::QCALL || !call->jump_cache) return false;
+    call_shape *shape = shape_of_call(call);
+    return shape && shape->numbers_only;
+}
+
+bool can_call_with_numbers(command *call, int count) {
+    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    return infolevel < DEBUG && shape && shape->numbers_only && !shape->slow_calls &&
+           call_depth < MAX_CALL_DEPTH && count <= shape->parameters;
+}
+
+void call_with_numbers(command *call, const double *args, int count) {
+    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    symbol *h = open_home(shape, count), *last = shape->home_last;
+    for (int i = 0; i < count; i++, h++) h->value = args[i];
+    for (; h <= last; h++) h->value = 0;
+    push_return_address(call);
+    current = shape->last;
+}
+
+bool exits_with_number(command *exit) {
+    if (exit->type != cmd::CLEARREFS || exit->name) return false;
+    classify_exit(exit);
+    return exit->extra == 2 && exit->next->next->extra == 1;
+}
+
+bool return_number(command *exit, double value) {
+    symlist *list = symhead;
+    call_shape *shape = list->shape;
+    if (!shape || exit->extra != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
+    stackslot *ret = stackhead->next;
+    if (ret == stackroot || ret->type != stRETADDCALL) return false;
+    clear_others(shape);
+    leave_call(list);
+    call_depth--;
+    stackhead = ret;
+    current = ret->caller;
+    push_operand(value);
+    command *next = current->next;
+    if (next->type == cmd::CLEARREFS && return_home(next)) pass_on_results();
     return true;
 }
 
@@ -928,21 +1008,11 @@ void popsymlist(command *) {
 
 void clearrefs(command *cmd) {
     if (infolevel < DEBUG) {  // the count is only reported
-        if (!return_home(cmd)) {
+        if (return_home(cmd))
+            pass_on_results();
+        else
             exit_ahead(cmd);
-            return;
-        }
-        // A number returned goes on to what follows the call, as when pushed
-        // there; when that is the exit of the calling SUB (which returns
-        // what it computed), the exit is done at once too.
-        for (;;) {
-            stackslot *result = stackhead->next;
-            if (result->type != stNUMBER) return;
-            stackhead = result;
-            push_operand(result->value);
-            command *next = current->next;
-            if (next->type != cmd::CLEARREFS || !return_home(next)) return;
-        }
+        return;
     }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {

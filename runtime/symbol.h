@@ -194,6 +194,23 @@ void reshufflestack(stackslot *ret);
 // symbol_cache.
 bool call_ahead(command *call);
 
+// For fused code, which keeps numbers in an array of its own. Whether a
+// resolved call's SUB has a plain entry taking numbers only (then learnt).
+bool takes_numbers(command *call);
+// Whether such a call can now be made with `count` arguments in one step
+// (untraced, not too deep, no ordinary call of the SUB running). If so,
+// call_with_numbers does it as call_ahead would, the arguments in order in
+// args and nothing of them on the stack.
+bool can_call_with_numbers(command *call, int count);
+void call_with_numbers(command *call, const double *args, int count);
+// Whether a CLEARREFS is the exit of a SUB returning a number given.
+bool exits_with_number(command *exit);
+// At the exit CLEARREFS of a call made in one step, with the number it
+// returns in hand (nothing of it on the stack): does the exit and hands the
+// number to what follows the call, as clearrefs would; false, with nothing
+// done, when the commands must do it.
+bool return_number(command *exit, double value);
+
 // ========================================================= symbol commands
 
 command *create_makelocal(const char *name, int kind);   // kind: symkind

@@ -64,6 +64,8 @@ def body(name, params):
         if r < 0.3:
             target = rnd.choice([p for p in names if p != "n" and not p.endswith("()")] + ["g", "g$"])
             out.append("  %s = %s" % (target, text(names) if target.endswith("$") else number(names)))
+            if target.endswith("$"):
+                out.append("  if len(%s) > 40 %s = right$(%s, 10)" % (target, target, target))
         elif r < 0.6:
             c, callee = call(names, arrays)
             if callee.endswith("$"):
@@ -92,9 +94,40 @@ def body(name, params):
     out.append("end sub")
     return out
 
+# SUBs of numbers only, whose arithmetic, calls and returns all run as
+# fused code.
+numeric = [("m%d" % k, ["n"] + ["p%d" % i for i in range(rnd.randint(0, 3))]) for k in range(rnd.randint(1, 3))]
+
+def plain(names, depth=0):
+    if depth > 1 or rnd.random() < 0.4:
+        return rnd.choice([str(rnd.randint(-3, 9)), "g", "numparams"] + names)
+    if depth == 0 and rnd.random() < 0.5:
+        name, params = rnd.choice(numeric)
+        args = ["n - 1"] + [plain(names, depth + 1) for _ in params[1:rnd.randint(1, len(params))]]
+        return "%s(%s)" % (name, ", ".join(args))
+    op = rnd.choice(["+", "-", "*", "<", ">=", " and "])
+    return "(%s%s%s)" % (plain(names, depth + 1), op, plain(names, depth + 1))
+
+def numeric_body(name, params):
+    names = params + ["t"]
+    out = ["sub %s(%s)" % (name, ", ".join(params)), "  local t", "  if n <= 0 return %s" % plain(params, 2)]
+    for _ in range(rnd.randint(1, 3)):
+        out.append("  t = t + %s" % plain(names))
+        out.append("  if t > 1e6 or t < -1e6 t = t / 1000")
+    out.append("  return %s" % plain(names))
+    out.append("end sub")
+    return out
+
 lines = ["dim gv(4), ga(4)", "g = 1", 'g$ = "g"']
 for name, params in subs:
     lines += body(name, params)
+for name, params in numeric:
+    lines += numeric_body(name, params)
+for name, params in numeric:
+    args = [str(rnd.randint(0, 3))] + [str(rnd.randint(-2, 5)) for _ in params[1:]]
+    lines.append("for k = 1 to 3")
+    lines.append("  print %s(%s) + k" % (name, ", ".join(args)))
+    lines.append("next k")
 for k in range(6):
     name, params = rnd.choice(subs)
     names = ["g"]
