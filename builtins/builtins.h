@@ -172,6 +172,12 @@ const function_entry *find_function(int code);
 // and counts: values beyond the range give the nearest end of it, NaN 0.
 int clamp_int(double value);
 
+// The functions of numbers alone that report nothing (sin, int, mod, min…),
+// for fused code: the number of arguments of a code (1 or 2; 0 for any
+// other code), and the result for the arguments x and y (y unused by one).
+int pure_number_arguments(int code);
+double pure_number(int code, double x, double y);
+
 // ------------------------------------------------------------------ creators
 
 // FUNCTION with the given code; the arguments are compiled before it.

@@ -114,38 +114,47 @@ double rinstr_upto(const qstring *s, const qstring *p, int n) {
     return static_cast<double>(find_backward(s, p, n - 1) + 1);
 }
 
-#define NUM1(name, expr) \
+// The functions of numbers alone that report nothing: code, routine, and
+// the result of x (and y). Fused code computes them too (pure_number).
+#define PURE_NUMBER_FUNCTIONS_1(X)         \
+    X(SIN, f_sin, std::sin(x))             \
+    X(ASIN, f_asin, std::asin(x))          \
+    X(COS, f_cos, std::cos(x))             \
+    X(ACOS, f_acos, std::acos(x))          \
+    X(TAN, f_tan, std::tan(x))             \
+    X(ATAN, f_atan, std::atan(x))          \
+    X(EXP, f_exp, std::exp(x))             \
+    X(LOG, f_log, std::log(x))             \
+    X(SQRT, f_sqrt, std::sqrt(x))          \
+    X(SQR, f_sqr, x * x)                   \
+    X(FRAC, f_frac, x - truncated(x))      \
+    X(ABS, f_abs, std::fabs(x))            \
+    X(SIG, f_sig, sign(x))                 \
+    X(INT, f_int, truncated(x))
+#define PURE_NUMBER_FUNCTIONS_2(X)                                   \
+    X(ATAN2, f_atan2, std::atan2(x, y))                              \
+    X(LOG2, f_log2, std::log(x) / std::log(y))                       \
+    X(AND, f_and, static_cast<double>(to_bits(x) & to_bits(y)))      \
+    X(OR, f_or, static_cast<double>(to_bits(x) | to_bits(y)))        \
+    X(EOR, f_eor, static_cast<double>(to_bits(x) ^ to_bits(y)))      \
+    X(MOD, f_mod, modulo(x, y))                                      \
+    X(MIN, f_min, x > y ? y : x)                                     \
+    X(MAX, f_max, x > y ? x : y)
+
+#define NUM1(code, name, expr) \
     void name(args_t a, command *, QorInterface *) { double x = num(a, 0); number_result(expr); }
-#define NUM2(name, expr)                             \
+#define NUM2(code, name, expr)                       \
     void name(args_t a, command *, QorInterface *) { \
         double x = num(a, 0), y = num(a, 1);         \
         number_result(expr);                         \
     }
+PURE_NUMBER_FUNCTIONS_1(NUM1)
+PURE_NUMBER_FUNCTIONS_2(NUM2)
+#undef NUM1
+#undef NUM2
 
 void f_ran(args_t, command *, QorInterface *) { number_result(random_fraction()); }
-NUM1(f_sin, std::sin(x))
-NUM1(f_asin, std::asin(x))
-NUM1(f_cos, std::cos(x))
-NUM1(f_acos, std::acos(x))
-NUM1(f_tan, std::tan(x))
-NUM1(f_atan, std::atan(x))
-NUM1(f_exp, std::exp(x))
-NUM1(f_log, std::log(x))
-NUM1(f_sqrt, std::sqrt(x))
-NUM1(f_sqr, x * x)
-NUM1(f_frac, x - truncated(x))
-NUM1(f_abs, std::fabs(x))
-NUM1(f_sig, sign(x))
-NUM1(f_ran2, random_fraction() * x)
-NUM1(f_int, truncated(x))
-NUM2(f_atan2, std::atan2(x, y))
-NUM2(f_log2, std::log(x) / std::log(y))
-NUM2(f_and, static_cast<double>(to_bits(x) & to_bits(y)))
-NUM2(f_or, static_cast<double>(to_bits(x) | to_bits(y)))
-NUM2(f_eor, static_cast<double>(to_bits(x) ^ to_bits(y)))
-NUM2(f_mod, modulo(x, y))
-NUM2(f_min, x > y ? y : x)
-NUM2(f_max, x > y ? x : y)
+void f_ran2(args_t a, command *, QorInterface *) { number_result(random_fraction() * num(a, 0)); }
 
 void f_len(args_t a, command *, QorInterface *) { number_result(static_cast<double>(str(a, 0)->len)); }
 void f_val(args_t a, command *, QorInterface *) { number_result(leading_number(str(a, 0))); }
@@ -197,5 +206,31 @@ const function_entry entries[] = {
 };
 
 }  // namespace
+
+int pure_number_arguments(int code) {
+    switch (code) {
+#define ONE(code, name, expr) case fn::code:
+        PURE_NUMBER_FUNCTIONS_1(ONE) return 1;
+#undef ONE
+#define TWO(code, name, expr) case fn::code:
+        PURE_NUMBER_FUNCTIONS_2(TWO) return 2;
+#undef TWO
+    default: return 0;
+    }
+}
+
+double pure_number(int code, double x, double y) {
+    switch (code) {
+#define ONE(code, name, expr) \
+    case fn::code: return expr;
+        PURE_NUMBER_FUNCTIONS_1(ONE)
+#undef ONE
+#define TWO(code, name, expr) \
+    case fn::code: return expr;
+        PURE_NUMBER_FUNCTIONS_2(TWO)
+#undef TWO
+    default: return 0;
+    }
+}
 
 const function_family numeric_functions = {entries, sizeof entries / sizeof entries[0]};

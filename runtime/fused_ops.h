@@ -55,6 +55,8 @@ enum opcode : uint8_t {
                // above their free entry: enter the SUB and leave to run its body
     EXIT,      // the exit CLEARREFS cmd of such a SUB, the one number on the stack its
                // result: return it and leave after the call
+    FUNC1,     // a function of one number (FUNCTION cmd, its code in `count`)
+    FUNC2,     // a function of two numbers, the second on top
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
     // name: the result on the stack; S: stored into the variable of aux.

@@ -3,6 +3,7 @@
 // operation cannot go on. See fusion.h; the operations are in fused_ops.h.
 #include "runtime/fusion.h"
 
+#include "builtins/builtins.h"
 #include "builtins/operators.h"
 #include "driver/driver.h"
 #include "runtime/fast_paths.h"
@@ -75,7 +76,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
@@ -283,6 +284,13 @@ op_CALL: {
 op_EXIT:
     if (!return_number(o->cmd, s[0])) goto hand_back;
     return true;
+op_FUNC1:
+    s[sp - 1] = pure_number(o->count, s[sp - 1], 0);
+    NEXT;
+op_FUNC2:
+    sp--;
+    s[sp - 1] = pure_number(o->count, s[sp - 1], s[sp]);
+    NEXT;
 op_JUMP:
     GO_TO(o->target);
 op_END:

@@ -2,6 +2,7 @@
 // compiled into operations (following resolved jumps, FOR steps and both
 // ways of decisions while there is room), and then pushes are folded into
 // the operations that use them. See fusion.h.
+#include "builtins/builtins.h"
 #include "runtime/fused_ops.h"
 #include "runtime/fusion.h"
 #include "runtime/symbol.h"
@@ -252,6 +253,15 @@ bool builder::step(command *&c, shape &s) {
         emit(RETURN, c, s).aux = gosub;
         c = gosub->next;
         gosub = nullptr;
+        return true;
+    }
+    case cmd::FUNCTION: {
+        int count = pure_number_arguments(c->operand);
+        if (count == 0 || !s.numbers(count)) return false;
+        emit(count == 1 ? FUNC1 : FUNC2, c, s).count = uint16_t(c->operand);
+        s.pop(count);
+        s.depth++;
+        c = c->next;
         return true;
     }
     case cmd::QCALL: {

@@ -1,6 +1,6 @@
-# Random numeric programs (loops, decisions, arrays, every operator) print
-# the same when their loops run as one as when every command runs by itself
-# (tracing with -infolevel debug turns running as one off).
+# Random numeric programs (loops, decisions, arrays, every operator, functions
+# of numbers) print the same when their loops run as one as when every
+# command runs by itself (tracing with -infolevel debug turns running as one off).
 cat >generate.py <<'PY'
 import random, sys
 rnd = random.Random(int(sys.argv[1]))
@@ -16,6 +16,14 @@ def expr(depth=0):
         return "(%s) ^ %d" % (expr(depth + 1), rnd.randint(1, 3))
     if op == "/":
         return "(%s) / (%s + 10.5)" % (expr(depth + 1), "abs(%s)" % expr(depth + 1))
+    if rnd.random() < 0.15:
+        one = rnd.choice(["sin", "cos", "atan", "sqr", "frac", "abs", "sig", "int", "exp(-abs(%s))"])
+        if "%" in one:
+            return one % expr(depth + 1)
+        if rnd.random() < 0.5:
+            return "%s(%s)" % (one, expr(depth + 1))
+        two = rnd.choice(["mod", "min", "max", "atan", "and", "or", "eor"])
+        return "%s(%s, %s)" % (two, expr(depth + 1), expr(depth + 1))
     if rnd.random() < 0.1:
         return "not (%s)" % expr(depth + 1)
     if rnd.random() < 0.1:
