@@ -49,6 +49,8 @@ enum opcode : uint8_t {
     FORSTEP,   // SKIPONCE in aux: the last `count` bounds from src, the rest popped; step;
                // inside goes on, outside to `target` (or leaves)
     FORSTEP3,  // FORSTEP with all three bounds from src
+    FORLOOP3,  // FORSTEP3 at the end of its loop's body, the step in `count`:
+               // inside goes to the body after the step
     GOSUB,     // push the return address of the resolved GOSUB cmd, go on in its subroutine
     RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
     CALL,      // the resolved call cmd of a SUB taking numbers, its `count` arguments on top

@@ -76,7 +76,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
@@ -228,22 +228,30 @@ op_FORSTEP: {
     if (in_loop_range(from, to, step, value)) NEXT;
     goto left_loop;
 }
-op_FORSTEP3: {
-    FETCH(from, o->src[0]);
-    FETCH(to, o->src[1]);
-    FETCH(step, o->src[2]);
-    command *skip = o->aux;
-    double *v = variable_of(static_cast<command *>(skip->jump_cache));
-    if (!v) goto hand_back;
-    if (skip->operand) {
-        skip->operand = 0;
-        *v = from - step;
+// The step of a FOR loop with all three bounds from src: `inside` when the
+// variable stays within them.
+#define FOR_STEP3(inside)                                                     \
+    {                                                                         \
+        FETCH(from, o->src[0]);                                               \
+        FETCH(to, o->src[1]);                                                 \
+        FETCH(step, o->src[2]);                                               \
+        command *skip = o->aux;                                               \
+        double *v = variable_of(static_cast<command *>(skip->jump_cache));    \
+        if (!v) goto hand_back;                                               \
+        if (skip->operand) {                                                  \
+            skip->operand = 0;                                                \
+            *v = from - step;                                                 \
+        }                                                                     \
+        double value = *v + step;                                             \
+        *v = value;                                                           \
+        if (in_loop_range(from, to, step, value)) inside;                     \
+        goto left_loop;                                                       \
     }
-    double value = *v + step;
-    *v = value;
-    if (in_loop_range(from, to, step, value)) NEXT;
-    goto left_loop;
-}
+op_FORSTEP3:
+    FOR_STEP3(NEXT)
+op_FORLOOP3:
+    FOR_STEP3(GO_TO(o->count + 1))
+#undef FOR_STEP3
 left_loop:
     // The FOR step (in aux) found the variable past the bounds.
     if (o->target >= 0) GO_TO(o->target);

@@ -385,6 +385,9 @@ struct folder {
     // Tries the folds at i; the number of operations folded, 0 for none.
     int fold_at(int i);
     int run();
+    // A jump back to a FOR step with all its bounds read directly becomes
+    // a copy of the step, which goes on in the loop's body from there.
+    void close_loops();
 };
 
 int folder::fold_at(int i) {
@@ -464,7 +467,18 @@ int folder::run() {
     }
     for (int j = 0; j < m; j++)
         if (out[j].target >= 0) out[j].target = map[out[j].target];
+    close_loops();
     return m;
+}
+
+void folder::close_loops() {
+    for (int j = 0; j < m; j++) {
+        const int head = out[j].target;
+        if (out[j].code != JUMP || head < 0 || out[head].code != FORSTEP3) continue;
+        out[j] = out[head];
+        out[j].code = FORLOOP3;
+        out[j].count = uint16_t(head);
+    }
 }
 
 }  // namespace
