@@ -289,17 +289,7 @@ void run_it(QorInterface *app) {
             case cmd::PUTCHAR: putchars(c); break;
             case cmd::OPENWIN: openwin(c, app); break;
             case cmd::CLOSEWIN: closewin(c, app); break;
-            case cmd::LABEL:
-            case cmd::cSUBLINK:
-            case cmd::NOP:
-            case cmd::BREAK_HERE:
-            case cmd::CONTINUE_HERE:
-            case cmd::CONTINUE_CORRECTION:
-            case cmd::BREAK_MARK:
-            case cmd::USER_FUNCTION:
-            case cmd::END_FUNCTION:
-            case cmd::DOCU:
-            case cmd::DATA: break;  // markers that other handlers search for
+            IDLE_KINDS break;
             default:
                 // The GUI kinds after CLOSEWIN go to the GUI side as one range.
                 if (c->type > cmd::CLOSEWIN && c->type < cmd::END_OF_TABLE) {

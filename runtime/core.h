@@ -23,6 +23,21 @@ enum kind {
 };
 }
 
+// The markers the execution loop passes over (other handlers search for
+// them), as case labels.
+#define IDLE_KINDS                 \
+    case cmd::LABEL:               \
+    case cmd::cSUBLINK:            \
+    case cmd::NOP:                 \
+    case cmd::BREAK_HERE:          \
+    case cmd::CONTINUE_HERE:       \
+    case cmd::CONTINUE_CORRECTION: \
+    case cmd::BREAK_MARK:          \
+    case cmd::USER_FUNCTION:       \
+    case cmd::END_FUNCTION:        \
+    case cmd::DOCU:                \
+    case cmd::DATA:
+
 // Kinds of value-stack entries; 10 to 12 are only asked for when popping.
 enum stackkind {
     stGOTO = 0,

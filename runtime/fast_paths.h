@@ -58,6 +58,19 @@ inline void push_num(double value) {
     push_number(value);
 }
 
+// Pushes the return address of a GOSUB or a call (kind stRETADD or
+// stRETADDCALL) naming `caller`, in a spare slot that owns nothing as
+// push() would give it.
+inline void push_return_address(int kind, command *caller) {
+    stackslot *ret = stackhead;
+    if (ret->prev && !ret->str && !ret->payload)
+        stackhead = ret->prev;
+    else
+        ret = push();
+    ret->type = kind;
+    ret->caller = caller;
+}
+
 // Pops the free entry that starts an argument list.
 inline void pop_free() {
     if (stackhead != stackroot && stackhead->next->type == stFREE)

@@ -22,17 +22,7 @@ long ops_built = 0;
 // Kinds the execution loop passes over without doing anything.
 bool is_idle(int type) {
     switch (type) {
-    case cmd::LABEL:
-    case cmd::cSUBLINK:
-    case cmd::NOP:
-    case cmd::BREAK_HERE:
-    case cmd::CONTINUE_HERE:
-    case cmd::CONTINUE_CORRECTION:
-    case cmd::BREAK_MARK:
-    case cmd::USER_FUNCTION:
-    case cmd::END_FUNCTION:
-    case cmd::DOCU:
-    case cmd::DATA: return true;
+        IDLE_KINDS return true;
     default: return false;
     }
 }

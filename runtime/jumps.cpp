@@ -228,25 +228,13 @@ void reshufflestack(stackslot *ret) {
 }
 
 namespace {
-// A spare slot that owns nothing takes a return address as push() would
-// give it.
-inline void push_return(int kind) {
-    stackslot *ret = stackhead;
-    if (ret->prev && !ret->str && !ret->payload)
-        stackhead = ret->prev;
-    else
-        ret = push();
-    ret->type = kind;
-    ret->caller = current;
-}
-
 [[gnu::noinline]] void jump_in_steps(command *cmd) {
     int type = cmd->type;
     if (type == cmd::CALL || type == cmd::QCALL) {
-        push_return(stRETADDCALL);
+        push_return_address(stRETADDCALL, current);
         reshufflestack(stackhead->next);
     } else if (type == cmd::GOSUB || type == cmd::QGOSUB) {
-        push_return(stRETADD);
+        push_return_address(stRETADD, current);
     }
     if (type == cmd::QGOTO || type == cmd::QGOSUB || type == cmd::QCALL) {
         current = cmd->jump_cache;
@@ -285,7 +273,7 @@ void jump(command *cmd) {
     // call and the entry in one step (never while traced).
     if (cmd->type == cmd::QCALL && infolevel < DEBUG && call_ahead(cmd)) return;
     if (cmd->type == cmd::QGOSUB) {
-        push_return(stRETADD);
+        push_return_address(stRETADD, current);
         current = cmd->jump_cache;
         return;
     }

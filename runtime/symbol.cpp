@@ -599,6 +599,14 @@ inline void clear_others(const call_shape *shape) {
     for (; c != end; ++c) (*c)->symbol_cache = nullptr;
 }
 
+// The end of a call made in one step, untraced: its caches, its list and
+// its depth go.
+inline void finish_call(symlist *list) {
+    clear_others(list->shape);
+    leave_call(list);
+    call_depth--;
+}
+
 // The free entry below the arguments on top of the stack when they are
 // what the parameters want and a call may be made in one step now, with
 // their number in *count; NULL otherwise. `first_on_top`: the first
@@ -794,18 +802,10 @@ inline command *plain_exit(command *cmd) {
     return p;
 }
 
-// RETVAL and RET_FROM_FUN after a plain exit's POPSYMLIST `p` has run.
-inline void return_ahead(command *p) {
-    command *v = p->next;
-    current = v;
-    if (v->operand != v->extra) {
-        if (v->extra == 1)
-            push_number(0);
-        else
-            push_string(qs_empty());
-    }
-    // What swap and pop would do: the return address's slot goes above the
-    // result, and off the stack.
+// RET_FROM_FUN with the result on top and the return address right below
+// it, as swap and pop would do it: the return address's slot goes above the
+// result, and off the stack.
+inline void return_below_result() {
     stackslot *head = stackhead;
     stackslot *result = head->next;
     stackslot *ret = result->next;
@@ -817,7 +817,20 @@ inline void return_ahead(command *p) {
     result->next = below;
     below->prev = result;
     stackhead = ret;
-    current = ret->caller;  // RET_FROM_FUN
+    current = ret->caller;
+}
+
+// RETVAL and RET_FROM_FUN after a plain exit's POPSYMLIST `p` has run.
+inline void return_ahead(command *p) {
+    command *v = p->next;
+    current = v;
+    if (v->operand != v->extra) {
+        if (v->extra == 1)
+            push_number(0);
+        else
+            push_string(qs_empty());
+    }
+    return_below_result();
 }
 
 // Runs POPSYMLIST, RETVAL and RET_FROM_FUN after an exit CLEARREFS when
@@ -832,9 +845,7 @@ void exit_ahead(command *cmd) {
     }
     call_shape *shape = symhead->shape;
     if (shape && cmd->next_named == shape->clearrefs) {
-        clear_others(shape);
-        leave_call(symhead);
-        call_depth--;
+        finish_call(symhead);
     } else {
         clear_chain(cmd);
         current = p;
@@ -855,19 +866,8 @@ inline bool return_home(command *cmd) {
     if (result == stackroot) return false;
     stackslot *ret = result->next;
     if (ret == stackroot || ret->type != stRETADDCALL) return false;
-    clear_others(shape);
-    leave_call(list);
-    call_depth--;
-    // The return address's slot goes above the result, and off the stack.
-    stackslot *head = stackhead, *below = ret->next;
-    head->next = ret;
-    ret->prev = head;
-    ret->next = result;
-    result->prev = ret;
-    result->next = below;
-    below->prev = result;
-    stackhead = ret;
-    current = ret->caller;
+    finish_call(list);
+    return_below_result();
     return true;
 }
 
@@ -886,18 +886,6 @@ inline call_shape *shape_of_call(command *call) {
         call->symbol_cache = shape;
     }
     return shape;
-}
-
-// The return address of a call, in a spare slot that owns nothing as
-// push() would give it.
-inline void push_return_address(command *call) {
-    stackslot *ret = stackhead;
-    if (ret->prev && !ret->str && !ret->payload)
-        stackhead = ret->prev;
-    else
-        ret = push();
-    ret->type = stRETADDCALL;
-    ret->caller = call;
 }
 
 // What follows a call made in one step gets the number it returned, on top
@@ -922,7 +910,7 @@ bool call_ahead(command *call) {
     stackslot *marker = fitting_arguments(shape, false, &count);
     if (!marker) return false;
     enter_home(shape, marker, false, count);
-    push_return_address(call);
+    push_return_address(stRETADDCALL, call);
     current = shape->last;
     return true;
 }
@@ -944,7 +932,7 @@ void call_with_numbers(command *call, const double *args, int count) {
     symbol *h = open_home(shape, count), *last = shape->home_last;
     for (int i = 0; i < count; i++, h++) h->value = args[i];
     for (; h <= last; h++) h->value = 0;
-    push_return_address(call);
+    push_return_address(stRETADDCALL, call);
     current = shape->last;
 }
 
@@ -960,9 +948,7 @@ bool return_number(command *exit, double value) {
     if (!shape || exit->extra != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
     stackslot *ret = stackhead->next;
     if (ret == stackroot || ret->type != stRETADDCALL) return false;
-    clear_others(shape);
-    leave_call(list);
-    call_depth--;
+    finish_call(list);
     stackhead = ret;
     current = ret->caller;
     push_operand(value);

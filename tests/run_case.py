@@ -6,7 +6,8 @@ A case is named by its path without extension, <dir>/<case>, and made of:
   <case>.args    optional: the command-line words, one per line, instead of
                  the default; "{prog}" stands for the program's file name
   <case>.sh      optional: a shell script run instead of qor, with $QOR set
-                 to the interpreter (for binding, several programs, ...)
+                 to the interpreter (for binding, several programs, ...) and
+                 $TESTS to the tests folder (for the shell pieces shared there)
   <case>.in      optional: standard input (default: empty)
   <case>.out     expected standard output (default: empty)
   <case>.err     expected standard error (default: empty)
@@ -99,7 +100,7 @@ def main():
     qor, case = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory(prefix="qor-test-") as work:
         copy_case(case, work, (".qor", ".sh"))
-        env = dict(os.environ, QOR=qor, LC_ALL="C")
+        env = dict(os.environ, QOR=qor, LC_ALL="C", TESTS=os.path.dirname(os.path.abspath(__file__)))
         for var in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(var, None)
         result = run_in_session(command_for(case, qor), work, env, read(case + ".in"))

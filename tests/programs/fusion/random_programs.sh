@@ -81,22 +81,5 @@ lines += ["end", "label twice", "d = d * 2 - 1", clamp("d"), "return",
           "label bounded", "if e > 3 then", "  e = 0", "  return", "endif", "e = e + 1", "return"]
 print("\n".join(lines))
 PY
-bad=0
-for seed in $(seq 1 60); do
-    python3 generate.py $seed >p$seed.qor
-    "$QOR" p$seed.qor >fused.txt 2>&1
-    "$QOR" -infolevel debug p$seed.qor 2>/dev/null >plain.txt
-    grep -v '^---' fused.txt >fused-out.txt
-    if ! cmp -s fused-out.txt plain.txt; then
-        echo "program $seed differs:"
-        cat p$seed.qor
-        diff fused-out.txt plain.txt | head -20
-        bad=$((bad + 1))
-    fi
-    if grep -q '^---Error' fused.txt; then
-        echo "program $seed failed:"
-        grep '^---Error' fused.txt
-        bad=$((bad + 1))
-    fi
-done
-echo "$bad of 60 differ"
+. "$TESTS/fast_and_plain.sh"
+compare_fast_and_plain 60

@@ -139,22 +139,5 @@ for k in range(6):
     lines.append("print g, \" \", g$, \" \", gv(0), gv(1), gv(2), gv(3), ga(0), ga(1), ga(2), ga(3)")
 print("\n".join(lines))
 PY
-bad=0
-for seed in $(seq 1 60); do
-    python3 generate.py $seed >p$seed.qor
-    "$QOR" p$seed.qor >fast.txt 2>&1
-    "$QOR" -infolevel debug p$seed.qor 2>/dev/null >plain.txt
-    grep -v '^---' fast.txt >fast-out.txt
-    if ! cmp -s fast-out.txt plain.txt; then
-        echo "program $seed differs:"
-        cat p$seed.qor
-        diff fast-out.txt plain.txt | head -20
-        bad=$((bad + 1))
-    fi
-    if grep -q '^---Error' fast.txt; then
-        echo "program $seed failed:"
-        grep '^---Error' fast.txt
-        bad=$((bad + 1))
-    fi
-done
-echo "$bad of 60 differ"
+. "$TESTS/fast_and_plain.sh"
+compare_fast_and_plain 60
