@@ -5,6 +5,7 @@
 
 #include "builtins/builtins.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 command *lastdata = nullptr;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "builtins/builtins.h"
+#include "runtime/stack.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "builtins/builtins.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "builtins/builtins.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 
 int truncate_int32(double value) {
     if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);

@@ -8,6 +8,7 @@
 
 #include "builtins/builtins.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 namespace {

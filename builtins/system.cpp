@@ -18,6 +18,7 @@
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/stack.h"
 
 namespace {
 

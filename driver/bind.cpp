@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/globals.h"
 #include "driver/bound.h"
 #include "frontend/libraries.h"
 

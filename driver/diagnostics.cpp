@@ -7,6 +7,7 @@
 #include "frontend/libraries.h"
 #include "handlers.h"
 #include "io/terminal.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cerrno>

@@ -3,8 +3,10 @@
 // the listing that -doc and -docu print instead of running the program.
 #include <cstring>
 
+#include "common/globals.h"
 #include "driver/bound.h"
 #include "frontend/libraries.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 command *docuhead = nullptr;

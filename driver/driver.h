@@ -1,10 +1,10 @@
 // The driver: process start-up, the command line, the run from compile to
-// shutdown, signal handling, and the compile-time helpers of the value stack
-// (push creators and the generated jump labels of nested statements).
+// shutdown and signal handling.
 #pragma once
 
 #include <csignal>
 
+#include "common/globals.h"
 #include "core.h"
 
 // ------------------------------------------------------------ start-up
@@ -53,12 +53,8 @@ void signal_handler(int sig);
 // interrupted (no automatic restart) and the run can stop promptly.
 void install_signal_handler(int sig);
 
-// Set by signal_handler, read by the execution loop (0 when none pending).
-extern volatile std::sig_atomic_t pending_signal;
-
-// Reports a pending signal at level fatal (does not return). Called by the
-// execution loop when pending_signal is set.
-[[noreturn]] void report_pending_signal();
+// pending_signal and report_pending_signal live in common/globals.h and
+// common/report.h.
 
 // --------------------------------------------------------- command line
 
@@ -78,25 +74,4 @@ void do_help(const char *word);
 
 extern int lastline;  // line of the last printed location (-1 before the first)
 
-// Debug trace of the ERROR statement and friends live in core.h (error,
-// error_with_line, dump_sub, dump_sym, strip, the memory wrappers).
-
-// --------------------------------------------- value stack at compile time
-
-extern int labelcount;  // counter of generated label names "***%d"
-
-void create_pushdbl(double value);              // PUSHDBL with the number in `value`
-void create_pushstr(const char *text);          // PUSHSTR; the command owns a qstring copy
-void create_pushstr_len(const char *text, size_t len);  // the same for counted text
-
-// Generated jump targets of nested statements (names "***%d").
-void pushlabel();   // GOTO to a new name; pushes a label entry with it
-void poplabel();    // LABEL with the name of the popped label entry
-void pushgoto();    // LABEL with a new name; pushes a goto entry with it
-void popgoto();     // GOTO to the name of the popped goto entry
-void storelabel();  // pushes a label entry with a new name, emits nothing
-void matchgoto();   // GOTO to the name of the top entry, which stays
-
-// Pops one entry of any kind (POP) and pushes a free entry (PUSHFREE).
-void popany();
-void pushfree();
+// The reporting function and its friends live in common/report.h.

@@ -1,14 +1,15 @@
 // The interpreter's top level: the driver's globals, the application
 // signature, the run from the command line through compiling and executing
 // to shutdown (mmain, initialize, end_it), and the reaction to signals.
-#include "core.h"
 #include "builtins/builtins.h"
+#include "core.h"
 #include "driver/bound.h"
 #include "driver/driver.h"
 #include "frontend/grammar.h"
 #include "gui/bridge/QorInterface.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <fcntl.h>

@@ -18,6 +18,7 @@
 #include "frontend/lexer.h"
 #include "frontend/libraries.h"
 #include "io/io.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 // ---------------------------------------------------- compile-time state

@@ -7,14 +7,15 @@
 #include <cstring>
 #include <vector>
 
-#include "core.h"
 #include "builtins/builtins.h"
 #include "builtins/operators.h"
+#include "core.h"
 #include "driver/bound.h"
 #include "driver/driver.h"
 #include "frontend/grammar.h"
 #include "frontend/libraries.h"
 #include "io/io.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 int yylex();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/globals.h"
 #include "driver/bound.h"
 #include "frontend/grammar.h"
 #include "frontend/lexer.h"

@@ -4,6 +4,7 @@
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/stack.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,11 +1,13 @@
 // PRINT: how an item becomes text and where the text goes. Output is written
 // to buffered handles; files and pipes are flushed when something needs to
 // see them (input from the terminal, shell commands, the end of the run).
-#include "core.h"
 #include "builtins/builtins.h"
+#include "common/globals.h"
+#include "core.h"
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/stack.h"
 
 #include <cstring>
 #include <unistd.h>

@@ -5,6 +5,7 @@
 #include "handlers.h"
 #include "io/io.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 
 #include <cctype>
 #include <cerrno>

@@ -17,6 +17,7 @@
 #include <dlfcn.h>
 
 #include "handlers.h"
+#include "runtime/stack.h"
 
 #ifndef QOR_CURSES_LIBRARY
 #define QOR_CURSES_LIBRARY "libncurses.so.6"

@@ -5,6 +5,7 @@
 #include "frontend/libraries.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cctype>

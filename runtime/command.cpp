@@ -1,12 +1,13 @@
 // The command list and the execution loop: creating commands, the table of
 // command-kind display names, and run_it with its one dispatch switch over
 // the kinds and the closing line of a run.
+#include "common/globals.h"
 #include "core.h"
 #include "driver/bound.h"
-#include "driver/driver.h"
 #include "gui/bridge/QorModule.h"
 #include "handlers.h"
 #include "runtime/fusion.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cmath>

@@ -1,11 +1,13 @@
 // Run-time compilation and calls by name: COMPILE appends the commands of a
 // program text to the list, EXECUTE and EXECUTE$ call a subroutine whose
 // name is a string computed at run time.
+#include "common/globals.h"
 #include "core.h"
 #include "frontend/grammar.h"
 #include "frontend/lexer.h"
 #include "frontend/libraries.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cstring>

@@ -1,11 +1,13 @@
 // The records every subsystem shares: commands, value-stack slots, source
-// files, counted strings, the reporting levels, and the driver's globals.
-// The runtime is plain records and process-global state used by the
-// interpreter thread alone.
+// files and counted strings, with the command list. The runtime is plain
+// records and process-global state used by the interpreter thread alone.
+// Reporting lives in common/report.h, the driver's globals in
+// common/globals.h, the value stack's operations in runtime/stack.h.
 #pragma once
 
+#include "common/report.h"
+
 #include <cstddef>
-#include <cstdio>
 
 struct command;
 struct stackslot;
@@ -57,9 +59,6 @@ enum stackkind {
     stSWITCH_STRING = 14,
     stSWITCH_NUMBER = 15,
 };
-
-// Reporting levels, most severe first; `infolevel` and `errorlevel` hold them.
-enum level { FATAL = 0, ERROR = 1, INFO = 2, DUMP = 3, WARNING = 4, NOTE = 5, DEBUG = 6 };
 
 // ------------------------------------------------------------- strings
 
@@ -139,40 +138,6 @@ struct libfile {
     libfile *next;
 };
 
-// ------------------------------------------------------ driver globals
-
-extern int program_state;  // 0 starting, 1 initialised, 2 compiling, 3 running, 4 finished
-extern int endreason;      // 0 running, 1 error, 2 EXIT, 3 END
-extern int exitcode;
-extern QorInterface *qor;
-extern char *appdirectory;
-extern char *string;       // 10000-byte scratch buffer for messages
-extern char *errorstring;  // text of the last stream failure
-extern int errorcode;
-extern int infolevel;
-extern int errorlevel;
-extern int debug_count, note_count, warning_count, error_count;
-extern bool interactive;
-extern bool is_bound;
-extern FILE *bound_program;
-extern char *interpreter_path;
-extern char *main_file_name;
-extern char *progname;
-extern char *explicit_text;  // program text given with -execute
-extern char *to_bind;
-extern bool check_compat;
-extern bool enterkeyflag;
-extern bool print_docu, hold_docu;
-extern char library_path[];
-extern char library_default[];
-extern int qorargc;
-extern char **qorargv;
-extern double compilation_start, compilation_end, execution_end;
-extern int yydebug;
-extern int yylineno;
-
-constexpr size_t STRING_SIZE = 10000;
-
 // ------------------------------------------------------- command list
 
 extern command *cmdroot, *cmdhead, *lastcmd, *current;
@@ -183,34 +148,3 @@ extern libfile *currlib;
 
 command *add_command(int kind, const char *name);
 void run_it(QorInterface *app);
-
-// ---------------------------------------------------------- reporting
-
-void error(int level, const char *message);
-void error_with_line(int level, const char *message, int line);
-[[noreturn]] void end_it();
-void dump_sub(int flag);
-void dump_sym();
-const char *strip(const char *name);
-void *my_malloc(size_t size);
-void my_free(void *block);
-char *my_strdup(const char *text);
-char *my_strndup(const char *text, size_t n);
-const char *my_strerror(int number);
-
-// --------------------------------------------------------- value stack
-
-extern stackslot *stackroot, *stackhead;
-
-stackslot *push();
-stackslot *pop(int expected);
-void swap();
-void duplicate();
-void stackdesc(int kind, char *out);
-void pushname(const char *text);
-void std_diag(const char *action, int kind, const char *name);
-
-// Push helpers used by every handler.
-void push_number(double value);
-void push_string(qstring *s);                     // takes over the reference
-void push_text(const char *text, size_t len);     // copies the text

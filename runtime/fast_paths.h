@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/stack.h"
 
 #include <cmath>
 

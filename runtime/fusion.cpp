@@ -5,9 +5,11 @@
 
 #include "builtins/builtins.h"
 #include "builtins/operators.h"
-#include "driver/driver.h"
+#include "common/globals.h"
+#include "runtime/calls.h"
 #include "runtime/fast_paths.h"
 #include "runtime/fused_ops.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cmath>

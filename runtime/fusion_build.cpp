@@ -3,8 +3,10 @@
 // ways of decisions while there is room), and then pushes are folded into
 // the operations that use them. See fusion.h.
 #include "builtins/builtins.h"
+#include "runtime/calls.h"
 #include "runtime/fused_ops.h"
 #include "runtime/fusion.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cstdlib>

@@ -4,7 +4,9 @@
 #include "core.h"
 #include "frontend/libraries.h"
 #include "handlers.h"
+#include "runtime/calls.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cstring>

@@ -2,10 +2,11 @@
 // to, the FOR arithmetic, the once-only skip of the FOR set-up, the ON
 // selection, the switch marks on the value stack, and the way BREAK and
 // CONTINUE find their destination through the nesting markers.
+#include "common/globals.h"
 #include "core.h"
-#include "driver/driver.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <climits>

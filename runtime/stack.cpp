@@ -2,10 +2,11 @@
 // kind checks, the debug trace line, the commands that move numbers and
 // strings between the command list, variables and the stack, and the
 // generated jump labels the parser keeps on the stack while compiling.
+#include "common/globals.h"
 #include "core.h"
-#include "driver/driver.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 #include <cstdlib>

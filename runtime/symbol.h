@@ -134,6 +134,32 @@ void renew_one_dimension(array *a, int count);
 // the commands that follow must run themselves.
 bool element_access_ahead();
 
+// Records of released symbols, reused by the next call's locals.
+extern symbol *spare_symbols;
+
+// What freesym does when not traced, inline for the locals of every call.
+inline void release_quietly(symbol *sym) {
+    if (!sym->link) {
+        if (sym->type == SYM_STRING)
+            qs_unref(sym->str);
+        else if (sym->type == SYM_ARRAY && sym->arr)
+            free_array(sym->arr);
+    }
+    sym->payload = nullptr;
+    sym->link = nullptr;
+    if (sym->spare) my_free(sym->name);
+    sym->name = nullptr;
+}
+
+inline symbol *spare_record() {
+    symbol *s = spare_symbols;
+    if (s)
+        spare_symbols = s->next;
+    else
+        s = static_cast<symbol *>(my_malloc(sizeof(symbol)));
+    return s;
+}
+
 long ind_to_off(const int *index, const array *a);
 void off_to_ind(long offset, const array *a, int *index);
 // Entries above the nearest free entry (skipping the top one when skip is
@@ -183,33 +209,6 @@ command *create_clearrefs(int entry);
 // Moves the return entry just pushed below the argument list and reverses
 // the arguments, so that the first one is on top.
 void reshufflestack(stackslot *ret);
-
-// For a resolved CALL (QCALL, not while traced) of a SUB whose entry is
-// plain (number and string parameters only): when the arguments on the
-// stack are what its parameters want and the call is not one too deep,
-// does all the call and the entry would do (return address, list,
-// numparams, parameters) in one step and leaves current at the entry's last
-// command. False, with nothing done, otherwise: the ordinary commands then
-// run and report. The call keeps what it learns of the SUB in its
-// symbol_cache.
-bool call_ahead(command *call);
-
-// For fused code, which keeps numbers in an array of its own. Whether a
-// resolved call's SUB has a plain entry taking numbers only (then learnt).
-bool takes_numbers(command *call);
-// Whether such a call can now be made with `count` arguments in one step
-// (untraced, not too deep, no ordinary call of the SUB running). If so,
-// call_with_numbers does it as call_ahead would, the arguments in order in
-// args and nothing of them on the stack.
-bool can_call_with_numbers(command *call, int count);
-void call_with_numbers(command *call, const double *args, int count);
-// Whether a CLEARREFS is the exit of a SUB returning a number given.
-bool exits_with_number(command *exit);
-// At the exit CLEARREFS of a call made in one step, with the number it
-// returns in hand (nothing of it on the stack): does the exit and hands the
-// number to what follows the call, as clearrefs would; false, with nothing
-// done, when the commands must do it.
-bool return_number(command *exit, double value);
 
 // ========================================================= symbol commands
 

@@ -8,9 +8,11 @@
 // loads it (later entries win); LOCALIZE alone loads, if it exists, the file
 // named like the program with ".<language>.lang" for ".qor", the language
 // being the first two letters of LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+#include "common/globals.h"
 #include "core.h"
 #include "gui/bridge/QorInterface.h"
 #include "gui/bridge/QorModule.h"
+#include "runtime/stack.h"
 
 #include <cerrno>
 #include <cstdio>

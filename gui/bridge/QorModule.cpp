@@ -6,9 +6,11 @@
 #include "gui/bridge/QorModule.h"
 
 #include "builtins/builtins.h"
+#include "common/globals.h"
 #include "core.h"
 #include "gui/bridge/QorInterface.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -5,9 +5,11 @@
 #include "gui/bridge/graphic.h"
 
 #include "builtins/builtins.h"
+#include "common/globals.h"
 #include "core.h"
 #include "gui/bridge/QorInterface.h"
 #include "gui/bridge/QorModule.h"
+#include "runtime/stack.h"
 
 #include <cstdio>
 

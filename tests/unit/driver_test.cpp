@@ -11,8 +11,9 @@
 #include <string>
 
 #include "core.h"
-#include "fixture.h"
 #include "driver/driver.h"
+#include "fixture.h"
+#include "runtime/stack.h"
 
 namespace {
 

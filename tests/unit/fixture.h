@@ -7,6 +7,7 @@
 
 #include "core.h"
 #include "driver/driver.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 inline void reset_unit_runtime() {

@@ -11,6 +11,7 @@
 #include "core.h"
 #include "fixture.h"
 #include "handlers.h"
+#include "runtime/stack.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/globals.h"
 #include "frontend/lexer.h"
 #include "grammar.tab.h"
 

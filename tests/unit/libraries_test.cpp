@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/globals.h"
 #include "frontend/grammar.h"
 #include "frontend/libraries.h"
 

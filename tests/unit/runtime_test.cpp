@@ -7,6 +7,7 @@
 
 #include "core.h"
 #include "fixture.h"
+#include "runtime/stack.h"
 #include "runtime/symbol.h"
 
 namespace {

@@ -1,0 +1,49 @@
+// SUB calls done in one step (calls.cpp): what the jumps, the symbol
+// lists and fused code ask of them.
+#pragma once
+
+#include "core.h"
+
+struct symlist;
+struct symbol;
+
+// FUNCTION_OR_ARRAY commands that have become calls so far (a SUB's list of
+// caches to clear is made again after one).
+extern unsigned calls_resolved;
+
+// For a resolved CALL (QCALL, not while traced) of a SUB whose entry is
+// plain (number and string parameters only): when the arguments on the
+// stack are what its parameters want and the call is not one too deep,
+// does all the call and the entry would do (return address, list,
+// numparams, parameters) in one step and leaves current at the entry's last
+// command. False, with nothing done, otherwise: the ordinary commands then
+// run and report. The call keeps what it learns of the SUB in its
+// symbol_cache.
+bool call_ahead(command *call);
+
+// For fused code, which keeps numbers in an array of its own. Whether a
+// resolved call's SUB has a plain entry taking numbers only (then learnt).
+bool takes_numbers(command *call);
+// Whether such a call can now be made with `count` arguments in one step
+// (untraced, not too deep, no ordinary call of the SUB running). If so,
+// call_with_numbers does it as call_ahead would, the arguments in order in
+// args and nothing of them on the stack.
+bool can_call_with_numbers(command *call, int count);
+void call_with_numbers(command *call, const double *args, int count);
+// Whether a CLEARREFS is the exit of a SUB returning a number given.
+bool exits_with_number(command *exit);
+// At the exit CLEARREFS of a call made in one step, with the number it
+// returns in hand (nothing of it on the stack): does the exit and hands the
+// number to what follows the call, as clearrefs would; false, with nothing
+// done, when the commands must do it.
+bool return_number(command *exit, double value);
+
+// For popsymlist, at a list of a call made in one step: untraced, the whole
+// release (leave_call); traced, the home records give up their values and
+// are reported (adding their number to *count), and the call they were
+// taken from gets its own back (leave_home, which returns the records the
+// list owns after them). leave_slow_call notes the end of a call of such a
+// SUB made by the ordinary entry.
+void leave_call(symlist *list);
+symbol *leave_home(symlist *list, int *count);
+void leave_slow_call(symlist *list);
