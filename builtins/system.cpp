@@ -15,6 +15,7 @@
 
 #include "builtins/builtins.h"
 #include "driver/driver.h"
+#include "driver/places.h"
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
@@ -227,9 +228,21 @@ qstring *peek2(const char *key_text, command *cmd) {
     return qs_empty();
 }
 
+// peek$("place", name): a folder of the table of places.
+static qstring *place_text(const char *name) {
+    const std::string &path = place(name);
+    if (path.empty()) {
+        snprintf(string, STRING_SIZE, "there is no place '%s'", name);
+        error(ERROR, string);
+    }
+    return qs_from(path.c_str());
+}
+
 qstring *peek3(const char *key_text, const char *name) {
     const char *key = lowered(key_text);
     if (is(key, "env") || is(key, "environment")) return qs_from(std::getenv(name));
+    if (is(key, "place")) return place_text(name);
+    if (is(key, "categories")) return qs_from(categories_of(name));
     error(ERROR, "invalid peek");
     return qs_empty();
 }

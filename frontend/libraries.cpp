@@ -8,9 +8,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "driver/bound.h"
+#include "driver/places.h"
 #include "frontend/grammar.h"
 #include "frontend/lexer.h"
 
@@ -103,20 +106,37 @@ libfile *new_file(const char *path, const char *shortname) {
 
 // ------------------------------------------------------------ library files
 
-// Room for the library path, a separator, a name and the extension.
-constexpr size_t TRIED_PATH_SIZE = 2 * LIBRARY_NAME_SIZE + 16;
+// The folders a library is searched in, in this order: the current
+// directory (""), the main program's own folder, the library path, the
+// user's library folder and the installed one. A folder already in the list
+// is not tried again.
+static std::vector<std::string> library_folders() {
+    std::vector<std::string> folders;
+    auto add = [&folders](std::string folder) {
+        while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+        if (folder == ".") folder = "";
+        for (const std::string &known : folders)
+            if (known == folder) return;
+        folders.push_back(folder);
+    };
+    add("");
+    if (main_file_name && !interactive && !explicit_text) {
+        const char *slash = strrchr(main_file_name, '/');
+        if (slash) add(slash == main_file_name ? "/" : std::string(main_file_name, size_t(slash - main_file_name)));
+    }
+    add(library_path);
+    add(place("library"));
+    add(place("installed-library"));
+    return folders;
+}
 
 // Tries one candidate path; `tried` keeps it for the failure message.
-static FILE *try_library(char *tried, const char *dir, const char *name, const char *extension) {
-    const char *sep = "";
-    if (dir) {
-        size_t len = strlen(dir);
-        if (len == 0 || (dir[len - 1] != '/' && dir[len - 1] != '\\')) sep = "/";
-    }
-    // A path cut short could name another file: it is not tried.
-    int n = snprintf(tried, TRIED_PATH_SIZE, "%s%s%s%s", dir ? dir : "", dir ? sep : "", name, extension);
-    if (n < 0 || static_cast<size_t>(n) >= TRIED_PATH_SIZE) return nullptr;
-    FILE *file = fopen(tried, "r");
+static FILE *try_library(std::string &tried, const std::string &dir, const char *name, const char *extension) {
+    tried = dir;
+    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') tried += '/';
+    tried += name;
+    tried += extension;
+    FILE *file = fopen(tried.c_str(), "r");
     // A directory opens but cannot be read as a program.
     struct stat st;
     if (file && fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -126,10 +146,21 @@ static FILE *try_library(char *tried, const char *dir, const char *name, const c
     return file;
 }
 
+// The failure message: the last path tried and every folder searched.
+static void report_missing_library(const std::string &tried, const std::vector<std::string> &folders) {
+    std::string list;
+    for (const std::string &folder : folders) {
+        if (!list.empty()) list += ", ";
+        list += folder.empty() ? "." : folder;
+    }
+    snprintf(string, STRING_SIZE, "couldn't open library '%s' (folders tried: %s)", tried.c_str(), list.c_str());
+    error(ERROR, string);
+}
+
 FILE *open_library(const char *name, char **path, int flag) {
-    static char tried[TRIED_PATH_SIZE];
-    tried[0] = '\0';
-    *path = tried;
+    static std::string tried;
+    tried.clear();
+    *path = tried.data();
     while (*name && strchr(" \"'`", *name)) name++;
     char bare[LIBRARY_NAME_SIZE + 1];
     snprintf(bare, sizeof bare, "%s", name);
@@ -143,14 +174,15 @@ FILE *open_library(const char *name, char **path, int flag) {
         if (!is_bound) error(ERROR, "invalid library name 'main'");
         return nullptr;
     }
-    FILE *file = try_library(tried, nullptr, bare, LIBRARY_EXTENSION);
-    if (!file && flag) file = try_library(tried, nullptr, bare, "");
-    if (!file) file = try_library(tried, library_path, bare, LIBRARY_EXTENSION);
-    if (!file && flag) file = try_library(tried, library_path, bare, "");
-    if (!file) {
-        snprintf(string, STRING_SIZE, "couldn't open library '%s'", tried);
-        error(ERROR, string);
+    std::vector<std::string> folders = library_folders();
+    FILE *file = nullptr;
+    for (const std::string &folder : folders) {
+        file = try_library(tried, folder, bare, LIBRARY_EXTENSION);
+        if (!file && flag) file = try_library(tried, folder, bare, "");
+        if (file) break;
     }
+    *path = tried.data();
+    if (!file) report_missing_library(tried, folders);
     return file;
 }
 

@@ -9,7 +9,7 @@
 
 constexpr int LIBFILE_STACK_SIZE = 5;      // nesting depth of imports, main program included (as the lexer's include_stack)
 constexpr int MAX_LIBFILES = 100;          // files in libfile_chain
-constexpr int LIBRARY_NAME_SIZE = 200;     // library names and the paths tried
+constexpr int LIBRARY_NAME_SIZE = 200;     // library names
 constexpr const char *LIBRARY_EXTENSION = ".qor";
 constexpr const char *END_OF_IMPORT_NAME = "__END_OF_IMPORT";
 
@@ -32,9 +32,11 @@ libfile *new_file(const char *path, const char *shortname);
 // 1 to go on, 0 when the import failed (after an error report).
 int import_lib(const char *text);
 
-// Opens the library `name` (current directory, then library_path); `*path`
-// receives the last full path tried (a static buffer). With
-// flag 1 names without the extension are tried as well. NULL after an error.
+// Opens the library `name`, searched in the current directory, the main
+// program's folder, library_path, the user's library folder and the
+// installed one; `*path` receives the last full path tried (a static
+// buffer). With flag 1 names without the extension are tried as well. NULL
+// after an error, whose message lists the folders tried.
 FILE *open_library(const char *name, char **path, int flag);
 
 // Makes the file of the current include-stack slot the current library.

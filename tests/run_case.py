@@ -13,7 +13,11 @@ A case is named by its path without extension, <dir>/<case>, and made of:
   <case>.err     expected standard error (default: empty)
   <case>.status  expected exit status (default: 0)
   <case>.files/  optional: files copied beside the program (libraries, data)
-Each case runs in a fresh temporary directory holding copies of these files.
+Each case runs in a fresh temporary directory holding copies of these files,
+which is also its home folder (HOME; the XDG folders are the default ones
+below it). In what a case prints, that directory reads {dir} and the
+installed files of the configured prefix (QOR_TEST_PREFIX, at a line's end or
+before /share/) {prefix}.
 """
 import os
 import shutil
@@ -80,6 +84,25 @@ def run_in_session(argv, work, env, stdin):
     return stdout, stderr, status
 
 
+def case_environment(work, qor):
+    """The environment of a case: its directory as home, no desktop."""
+    env = dict(os.environ, QOR=qor, LC_ALL="C", HOME=work,
+               TESTS=os.path.dirname(os.path.abspath(__file__)))
+    for var in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+        env.pop(var, None)
+    return env
+
+
+def normalised(output, work):
+    """What a case printed, with its directory and the prefix as placeholders."""
+    output = output.replace(work.encode(), b"{dir}")
+    prefix = os.environ.get("QOR_TEST_PREFIX", "").rstrip("/")
+    if prefix:
+        for tail in (b"/share/", b"\n"):
+            output = output.replace(prefix.encode() + tail, b"{prefix}" + tail)
+    return output
+
+
 def compare(case, stdout, stderr, status):
     """Compares a run with the case's expectations; 0 when they agree."""
     want_status = int(read(case + ".status", b"0").strip() or b"0")
@@ -99,15 +122,15 @@ def compare(case, stdout, stderr, status):
 def main():
     qor, case = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory(prefix="qor-test-") as work:
+        work = os.path.realpath(work)
         copy_case(case, work, (".qor", ".sh"))
-        env = dict(os.environ, QOR=qor, LC_ALL="C", TESTS=os.path.dirname(os.path.abspath(__file__)))
-        for var in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            env.pop(var, None)
+        env = case_environment(work, qor)
         result = run_in_session(command_for(case, qor), work, env, read(case + ".in"))
         if result is None:
             print(f"FAIL {case}: timed out")
             return 1
-        return compare(case, *result)
+        stdout, stderr, status = result
+        return compare(case, normalised(stdout, work), normalised(stderr, work), status)
 
 
 if __name__ == "__main__":

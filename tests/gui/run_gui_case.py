@@ -25,7 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from run_case import command_for, compare, copy_case, read, run_in_session  # noqa: E402
+from run_case import case_environment, command_for, compare, copy_case, normalised, read, run_in_session  # noqa: E402
 
 
 def main():
@@ -37,9 +37,9 @@ def main():
         runtime = os.path.join(work, ".run")
         os.mkdir(runtime, 0o700)
         source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-        env = dict(os.environ, QOR=qor, LC_ALL="C", QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
-                   HOME=work, QOR_SOURCE_DIR=source)
-        for var in ("DISPLAY", "WAYLAND_DISPLAY", "QOR_TEST_SCRIPT", "QT_STYLE_OVERRIDE"):
+        env = dict(case_environment(work, qor), QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                   QOR_SOURCE_DIR=source)
+        for var in ("QOR_TEST_SCRIPT", "QT_STYLE_OVERRIDE"):
             env.pop(var, None)
         if os.path.exists(case + ".script"):
             env["QOR_TEST_SCRIPT"] = stem + ".script"
@@ -48,8 +48,7 @@ def main():
             print(f"FAIL {case}: timed out")
             return 1
         stdout, stderr, status = result
-        here = work.encode()
-        return compare(case, stdout.replace(here, b"{dir}"), stderr.replace(here, b"{dir}"), status)
+        return compare(case, normalised(stdout, work), normalised(stderr, work), status)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 // Unit tests of the driver's pieces that are easiest to reach directly: the
 // option matching rule, the display form of names, the application
-// signature, the value stack with its trace line, the command list, and the
-// location rules of reporting.
+// signature, the installation root of the places table, the value stack
+// with its trace line, the command list, and the location rules of
+// reporting.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "core.h"
 #include "driver/driver.h"
+#include "driver/places.h"
 #include "fixture.h"
 #include "runtime/stack.h"
 
@@ -33,6 +35,26 @@ struct Runtime : ::testing::Test {
     }
     void TearDown() override { SetUp(); }
 };
+
+TEST(Places, TheInstallationIsAboveABinFolderElseTheConfiguredPrefix) {
+    const std::string prefix = QOR_INSTALL_PREFIX;
+    struct Row {
+        const char *interpreter_directory;
+        std::string expected;
+    } rows[] = {
+        {"/usr/bin", "/usr"},
+        {"/opt/qor/bin/", "/opt/qor"},
+        {"/stage/usr/local/bin", "/stage/usr/local"},
+        {"/bin", "/"},
+        {"/home/me/qor/build", prefix},
+        {"/opt/binaries", prefix},
+        {"", prefix},
+        {nullptr, prefix},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(installation_root(row.interpreter_directory), row.expected)
+            << (row.interpreter_directory ? row.interpreter_directory : "(none)");
+}
 
 TEST(Equal, WordIsAPrefixOfTheOptionOfAtLeastTheMinimumLength) {
     struct Row {
