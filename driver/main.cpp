@@ -2,7 +2,7 @@
 // object and run the interpreter, which ends the process with the program's
 // exit code.
 #include "driver/driver.h"
-#include "gui/bridge/QorInterface.h"
+#include "gui/QorInterface.h"
 
 int main(int argc, char **argv) {
     const char *signature = readSignature(argc, argv);

@@ -4,7 +4,7 @@
 #include "core.h"
 #include "driver/driver.h"
 #include "frontend/lexer.h"
-#include "gui/bridge/QorInterface.h"
+#include "gui/QorInterface.h"
 
 #include <sys/stat.h>
 

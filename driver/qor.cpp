@@ -6,7 +6,7 @@
 #include "driver/bound.h"
 #include "driver/driver.h"
 #include "frontend/grammar.h"
-#include "gui/bridge/QorInterface.h"
+#include "gui/QorInterface.h"
 #include "io/io.h"
 #include "io/terminal.h"
 #include "runtime/stack.h"

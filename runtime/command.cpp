@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "core.h"
 #include "driver/bound.h"
-#include "gui/bridge/QorModule.h"
+#include "gui/interpreter/QorModule.h"
 #include "handlers.h"
 #include "runtime/fusion.h"
 #include "runtime/stack.h"
@@ -288,12 +288,10 @@ void run_it(QorInterface *app) {
             case cmd::CHKPROMPT: chkprompt(c); break;
             case cmd::ERROR: do_error(c); break;
             case cmd::PUTCHAR: putchars(c); break;
-            case cmd::OPENWIN: openwin(c, app); break;
-            case cmd::CLOSEWIN: closewin(c, app); break;
             IDLE_KINDS break;
             default:
-                // The GUI kinds after CLOSEWIN go to the GUI side as one range.
-                if (c->type > cmd::CLOSEWIN && c->type < cmd::END_OF_TABLE) {
+                // The GUI kinds (OPENWIN on) go to the GUI side as one range.
+                if (c->type >= cmd::OPENWIN && c->type < cmd::END_OF_TABLE) {
                     gui_statement(c, app);
                     break;
                 }

@@ -101,7 +101,3 @@ void putchars(command *cmd);
 // Diagnostics and binding
 void do_error(command *cmd);
 int mybind(const char *bound);     // 1 on success
-
-// Windows (the GUI side provides these once it is built in)
-void openwin(command *cmd, QorInterface *app);
-void closewin(command *cmd, QorInterface *app);

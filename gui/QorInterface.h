@@ -1,0 +1,232 @@
+// The application object. The interpreter itself keeps here what every run
+// needs: where the interpreter runs (the main thread; for a program that
+// may use the GUI, after compiling, the thread "QorInterpreter" while the
+// main thread waits for it), the exit code, the executable's directory, the
+// names GUI error messages show, the file handed over by the desktop and
+// the localisation switch (gui/interpreter/). The GUI (windows, views, the
+// registry, the message queue) is the module libqorgui.so, loaded on the
+// first GUI statement: then the main thread runs the Qt event loop, and the
+// GUI methods of this class, defined in the module (gui/module/, one source
+// file per widget family), run there. Text programs never load it. The
+// module calls the interpreter's part only through the host table
+// (gui/QorSeam.h): the forwarders below.
+#pragma once
+
+#include <pthread.h>
+#include <sys/types.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+#include "gui/QorSeam.h"
+
+struct QorGuiState;  // the module's own part of the application object
+class QorList;
+
+class QorInterface {
+public:
+    QorInterface(int argc, char **argv, const char *signature);
+    ~QorInterface();
+    QorInterface(const QorInterface &) = delete;
+    QorInterface &operator=(const QorInterface &) = delete;
+
+    // Main thread: runs the interpreter (which ends the process).
+    void Run();
+
+    // Interpreter, still on the main thread, between compiling and running
+    // a program that may use the GUI: runs `execution` on a thread of its
+    // own, so that the main thread is free for the Qt event loop, serves
+    // that loop once the program starts the GUI, and ends the process with
+    // the exit code when the execution is over. Text programs run on the
+    // main thread, which spares them starting a thread.
+    [[noreturn]] void ExecuteOnThread(void (*execution)());
+
+    const char *GetApplicationDirectory() const { return appDirectory; }
+    int GetErrorCode() const { return errorCode; }
+    const char *GetSignature() const { return signature; }
+    void SetMainFileName(const char *name);
+    void SetCurrentLineNumber(int line, const char *library);
+    const char *CurrentFile() const { return currentFile; }
+    int CurrentLine() const { return currentLine; }
+
+    // The interpreter's part that the module uses too, forwarded through
+    // the host table (so both binaries reach the one definition).
+    //
+    // Records the exit code, closes the GUI and ends the interpreter thread
+    // (never returns when called from it).
+    [[noreturn]] void KillThread(int code) {
+        host->kill_thread(this, code);
+        __builtin_unreachable();
+    }
+    // GUI errors: the two-line report, then the program stops with status
+    // -1. On the interpreter thread they do not return. On the GUI thread
+    // they mark the running operation as failed and return; the operation
+    // returns at once and the bridge ends the program when the call is back.
+    void Error(const char *id, const char *type) { host->error(this, id, type); }
+    void ErrorGen(const char *message) { host->error_gen(this, message); }
+    // Start of the GUI. The interpreter thread asks the main thread to run
+    // the module's event loop and waits until the application exists; the
+    // module reports that with GuiStarted from the main thread.
+    void StartGui(const QorGuiModule *module) { host->start_gui(this, module); }
+    void GuiStarted() { host->gui_started(this); }
+    void SetRefsReceived(const char *path) { host->set_refs_received(this, path); }
+    // The interpreter's table.
+    const QorHost *host;
+
+    // What the forwarders above reach (gui/interpreter/QorInterface.cpp).
+    [[noreturn]] void EndExecution(int code);
+    void ReportLookupError(const char *id, const char *type);
+    void ReportGuiError(const char *text);
+    void RequestGui(const QorGuiModule *module);
+    void MarkGuiStarted();
+    void StoreRefsReceived(const char *path);
+
+    [[noreturn]] void ExitRequested();
+    bool OperationFailed() const { return operationFailed.load(); }
+    bool OnInterpreterThread() const;
+
+    // Localisation (gui/interpreter/QorLocale.cpp): loads a language file.
+    void SetLocalize(const char *file);
+
+    // Strings for another running program (gui/interpreter/QorMessenger.cpp):
+    // 0 sent, 1 not running, 2 would block, 3 timed out, 4 other failure.
+    int MessageSend(const char *signature, const char *text);
+
+    // The file most recently handed to the application ("" when none).
+    std::string RefsReceived();
+
+    bool GuiRunning();
+
+    // ------------------------------------------------------------------
+    // GUI operations, defined in the module and run on the GUI thread
+    // (rectangles are x1, y1, x2, y2 as the program wrote them). One
+    // section per widget family; each family defines its operations in
+    // source files of its own under gui/module/<family>/.
+
+    // ================================================= windows and views
+    // gui/module/views/ and gui/module/core/QorMessages.cpp
+
+    void OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title);
+    int CloseWindow(const char *id);
+    void WindowSet(const char *option, const char *value, const char *id);
+    void WindowSet(const char *option, const char *id);
+    void WindowSet(const char *option, double x, double y, const char *id);
+    void WindowSet(const char *option, int r, int g, int b, const char *id);
+    int WindowGet(const char *id, const char *option);
+    void View(double x1, double y1, double x2, double y2, const char *id, const char *parentId);
+    void BoxView(double x1, double y1, double x2, double y2, const char *id, const char *label, int borderType,
+                 const char *parentId);
+    void SetLayout(const char *layout, const char *id);
+    int ViewGet(const char *id, const char *option);
+    void WindowClear(const char *id);
+    void DropZone(const char *id);
+    // Messages, mouse and keyboard. GetMessageString runs on the
+    // interpreter thread (the buffers have their own lock); the others on
+    // the GUI thread. The bridge sleeps the polling pause before each.
+    std::string GetMessageString();
+    void ShortCut(const char *view, const char *spec, const char *text);
+    std::string KeyboardMessages(const char *view);
+    std::string GetMouseMessages(const char *view);
+    int IsMouseIn(const char *view);
+    std::string GetMouseIn();
+    void MouseSet(const char *option);
+
+    // (end of windows and views)
+
+
+    // ================================================ drawing and bitmaps
+    // gui/module/drawing/
+
+    // (end of drawing and bitmaps)
+
+
+    // ======================================= buttons and simple controls
+    // gui/module/buttons/
+
+    void CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                      const char *view);
+
+    // (end of buttons and simple controls)
+
+
+    // ===================================================== list controls
+    // gui/module/lists/
+
+    // (end of list controls)
+
+
+    // ======================================================= text editor
+    // gui/module/texteditor/
+
+    // (end of text editor)
+
+
+    // ============================================= menus and containers
+    // gui/module/menus/
+
+    // (end of menus and containers)
+
+
+    // ================================== dialogs, desktop and threads
+    // gui/module/dialogs/
+
+    // (end of dialogs, desktop and threads)
+
+
+    // The module's part: Qt application, message buffers, registry.
+    QorGuiState *gui = nullptr;
+    QorList *viewList = nullptr;
+
+private:
+    pthread_t interpreterThread{};
+    int errorCode = 0;
+    pid_t ownerPid = 0;  // a forked child (inkey$) must not act as the application
+    char appDirectory[4096] = "";
+    char signature[1024] = "";
+    char *mainFileName = nullptr;
+    const char *currentFile = "";
+    int currentLine = -1;
+    void *threadArguments[3] = {};
+    void (*threadExecution)() = nullptr;
+    std::atomic<bool> operationFailed{false};
+
+    // Main thread and interpreter thread agree here on the GUI's start and
+    // the interpreter's end.
+    std::mutex stateMutex;
+    std::condition_variable stateChanged;
+    const QorGuiModule *guiModule = nullptr;
+    bool guiRequested = false;
+    bool guiRunning = false;
+    bool interpreterEnded = false;
+
+    std::mutex refsMutex;
+    std::string refsRec;
+    bool refsFromArguments = false;
+
+    static void *StartExecution(void *app);
+};
+
+// The language switch and the translation of user-visible labels: with
+// localisation on, the loaded translation of text (text itself when there is
+// none); otherwise text unchanged.
+extern bool localize;
+const char *_L(const char *text);
+
+// The name under which a program with this signature listens for strings
+// from other programs, in the user's runtime directory (created for the user
+// alone when missing). False when no safe directory can be had.
+bool qor_socket_path(const char *signature, std::string &path);
+
+// ------------------------------------------------------------- the bridge
+
+const char *qi_GetApplicationDirectory(QorInterface *app);
+void qi_SetMainFileName(const char *name, QorInterface *app);
+void qi_SetCurrentLineNumber(int line, const char *library, QorInterface *app);
+int qi_GetErrorCode(QorInterface *app);
+[[noreturn]] void qi_exit(int code, QorInterface *app);
+void qi_SetLocalize(QorInterface *app);
+void qi_SetLocalize2(const char *file, QorInterface *app);
+std::string qi_Translate(const char *text, QorInterface *app);
+int qi_MessageSend(const char *signature, const char *text, QorInterface *app);

@@ -1,0 +1,141 @@
+// The GUI module's handlers of the GUI command kinds and function codes, and
+// the qi_ bridge functions they call. Each handler pops its arguments (last
+// first), names its line for GUI error reports and calls its bridge; each
+// bridge converts its arguments and runs one operation of the application
+// object on the GUI thread. Every widget family has a section of its own
+// below and a file of its own, gui/module/handlers/<family>.cpp, holding its
+// handlers and bridges; the two dispatch switches are in dispatch.cpp.
+#pragma once
+
+#include <string>
+
+#include "gui/QorSeam.h"
+
+// The interpreter's table, given to the module when it is loaded.
+extern const QorHost *host;
+
+// The module's dispatch: one GUI command kind, one GUI function code
+// (args in source order; pushes one result).
+void gui_statement_kind(int kind, const command *cmd, QorInterface *app);
+void gui_function_code(int code, const command *cmd, QorInterface *app, stackslot *const *args);
+
+// ------------------------------------------------ what every handler uses
+
+// The next argument from the value stack (last argument first).
+inline const char *text_arg() { return host->pop_text(); }
+inline double number_arg() { return host->pop_number(); }
+// After a wrong argument kind (reported by the value stack) the statement
+// does nothing; otherwise its line becomes what GUI errors name.
+inline bool ready(const command *cmd, QorInterface *app) {
+    if (host->stopping()) return false;
+    host->set_line(cmd, app);
+    return true;
+}
+// The arguments of a function wrapper, 0 first.
+inline const char *text_of(stackslot *const *args, int i) { return host->arg_text(args, i); }
+inline double number_of(stackslot *const *args, int i) { return host->arg_number(args, i); }
+// The results of a function wrapper.
+inline void result_text(const std::string &text) { host->push_text(text.data(), text.size()); }
+inline void result_number(double value) { host->push_number(value); }
+// A label in the language the program localised to.
+inline const char *translated(const char *label) { return host->translate(label); }
+
+// Handlers of statement kinds take the command and the application object;
+// wrappers of function codes also the popped arguments.
+#define QOR_HANDLER(name) void name([[maybe_unused]] const command *cmd, [[maybe_unused]] QorInterface *app)
+#define QOR_WRAPPER(name) \
+    void name([[maybe_unused]] const command *cmd, [[maybe_unused]] QorInterface *app, [[maybe_unused]] stackslot *const *args)
+
+// ===================================================== windows and views
+// handlers/windows.cpp: windows, views, layout, messages, mouse, keys.
+
+QOR_HANDLER(openwin);
+QOR_HANDLER(closewin);
+QOR_HANDLER(setlayout);
+QOR_HANDLER(winset1);
+QOR_HANDLER(winset2);
+QOR_HANDLER(winset3);
+QOR_HANDLER(winset4);
+QOR_HANDLER(view);
+QOR_HANDLER(winclear);
+QOR_HANDLER(boxview);
+QOR_HANDLER(dropzone);
+QOR_HANDLER(shortcut);
+QOR_HANDLER(mouseset);
+QOR_WRAPPER(getmessages);
+QOR_WRAPPER(getmousein);
+QOR_WRAPPER(getmousemessages);
+QOR_WRAPPER(keyboardmessages);
+QOR_WRAPPER(ismousein);
+QOR_WRAPPER(windowgetnum);
+QOR_WRAPPER(viewgetnum);
+
+void qi_OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title, QorInterface *app);
+int qi_CloseWindow(const char *id, QorInterface *app);
+void qi_SetLayout(const char *layout, const char *id, QorInterface *app);
+void qi_WindowSet1(const char *option, const char *value, const char *id, QorInterface *app);
+void qi_WindowSet2(const char *option, double r, double g, double b, const char *id, QorInterface *app);
+void qi_WindowSet3(const char *option, double x, double y, const char *id, QorInterface *app);
+void qi_WindowSet4(const char *option, const char *id, QorInterface *app);
+int qi_WindowGet(const char *id, const char *option, QorInterface *app);
+void qi_View(double x1, double y1, double x2, double y2, const char *id, const char *parentId, QorInterface *app);
+void qi_WindowClear(const char *id, QorInterface *app);
+void qi_BoxView(double x1, double y1, double x2, double y2, const char *id, const char *label, double borderType,
+                const char *parentId, QorInterface *app);
+void qi_DropZone(const char *id, QorInterface *app);
+int qi_ViewGet(const char *id, const char *option, QorInterface *app);
+std::string qi_CheckMessages(QorInterface *app);
+std::string qi_GetMouseIn(QorInterface *app);
+std::string qi_GetMouseMessages(const char *view, QorInterface *app);
+std::string qi_KeyboardMessages(const char *view, QorInterface *app);
+int qi_IsMouseIn(const char *view, QorInterface *app);
+void qi_ShortCut(const char *view, const char *spec, const char *text, QorInterface *app);
+void qi_MouseSet(const char *option, QorInterface *app);
+
+// (end of windows and views)
+
+
+// ==================================================== drawing and bitmaps
+// handlers/drawing.cpp: drawing, bitmaps, canvas and images.
+
+// (end of drawing and bitmaps)
+
+
+// =========================================== buttons and simple controls
+// handlers/buttons.cpp: buttons, check boxes, radio buttons, text
+// controls, sliders, spin controls, colour controls, status bars ...
+
+QOR_HANDLER(createbutton);
+
+void qi_CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label, const char *view,
+                     QorInterface *app);
+
+// (end of buttons and simple controls)
+
+
+// ========================================================= list controls
+// handlers/lists.cpp: list boxes, drop boxes, column boxes, tree boxes.
+
+// (end of list controls)
+
+
+// =========================================================== text editor
+// handlers/texteditor.cpp: the multi-line text editor.
+
+// (end of text editor)
+
+
+// ================================================= menus and containers
+// handlers/menus.cpp: menus, pop-up menus, scroll, split, stack and tab
+// views.
+
+// (end of menus and containers)
+
+
+// ====================================== dialogs, desktop and threads
+// handlers/dialogs.cpp: alerts, file panels, clipboard, printing, sound,
+// threads, and the desktop keys of peek.
+
+double gui_peek_key(const char *key, QorInterface *app);
+
+// (end of dialogs, desktop and threads)

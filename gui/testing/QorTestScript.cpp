@@ -1,0 +1,314 @@
+// The GUI test harness. A script has one action per line (words separated
+// by blanks, "double quotes" around words with blanks, # starts a comment);
+// the GUI thread performs them in order. Actions that cause messages hold
+// the message lock while they act, so everything they cause reaches the
+// program in one poll, and then wait until the program has read it and come
+// back to message$. A failing action ends the process with status 3.
+#include "gui/testing/QorTestScript.h"
+
+#include "gui/module/core/QorGui.h"
+#include "gui/module/views/QorView.h"
+#include "gui/module/views/QorWindow.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QPixmap>
+#include <QTest>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 WAIT_LIMIT_MS = 10000;
+
+QStringList split_words(const QString &line) {
+    QStringList words;
+    QString word;
+    bool quoted = false, any = false;
+    for (QChar c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && c == '#') {
+            break;
+        } else if (!quoted && c.isSpace()) {
+            if (any) words << word;
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) words << word;
+    return words;
+}
+
+QWidget *find_anywhere(const QString &name) {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (QWidget *found = find_named(top, name)) return found;
+    return nullptr;
+}
+
+// " text=..." for a widget that shows a text or label, else "".
+QString label_of(QWidget *widget) {
+    if (auto *box = dynamic_cast<QorBox *>(widget)) return " text=" + box->label;
+    QVariant text = widget->property("text");
+    return text.isValid() ? " text=" + text.toString() : QString();
+}
+
+QString state_of(QWidget *window) {
+    QString state = window->isMinimized() ? "minimized" : window->isMaximized() ? "maximized" : "normal";
+    return window->updatesEnabled() ? state : state + ",no-updates";
+}
+
+Qt::MouseButton button_of(const QString &word) {
+    if (word == "right") return Qt::RightButton;
+    if (word == "middle") return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+}  // namespace
+
+QorTestScript::QorTestScript(QorInterface *application, const char *file) : app(application) {
+    QFile script(QString::fromLocal8Bit(file));
+    if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "qor test script: can not read '%s'\n", file);
+        std::fflush(nullptr);
+        _exit(3);
+    }
+    int number = 0;
+    while (!script.atEnd()) {
+        number++;
+        QStringList words = split_words(QString::fromUtf8(script.readLine()));
+        if (!words.isEmpty()) actions.push_back({number, words});
+    }
+    connect(&timer, &QTimer::timeout, this, [this] { Tick(); });
+    timer.start(5);
+}
+
+void QorTestScript::Tick() {
+    while (true) {
+        if (waiting != NOTHING && !Done()) return;
+        waiting = NOTHING;
+        if (next >= actions.size()) {
+            timer.stop();
+            return;
+        }
+        Perform(actions[next++]);
+    }
+}
+
+bool QorTestScript::Done() {
+    const action &a = actions[next - 1];
+    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (waiting == PAUSE) return now >= pauseUntil;
+    if (now - waitStarted > WAIT_LIMIT_MS)
+        Fail(a, waiting == SYNC ? QString("timed out waiting for the program to read its messages")
+                                : "timed out waiting for '" + a.words.value(1) + "'");
+    if (waiting == WIDGET) {
+        QWidget *widget = find_anywhere(a.words.value(1));
+        return widget && widget->isVisible();
+    }
+    if (waiting == PATH) return QFile::exists(a.words.value(1));
+    QorMessageHub &hub = app->gui->hub;
+    if (hub.Pending()) return false;
+    if (pollsWhenEmpty < 0) pollsWhenEmpty = hub.Polls();
+    return hub.Polls() > pollsWhenEmpty;
+}
+
+void QorTestScript::StartSync() {
+    waiting = SYNC;
+    waitStarted = QDateTime::currentMSecsSinceEpoch();
+    pollsWhenEmpty = -1;
+}
+
+void QorTestScript::Fail(const action &a, const QString &why) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "qor test script, line %d: %s\n", a.line, why.toUtf8().constData());
+    std::fflush(nullptr);
+    _exit(3);
+}
+
+void QorTestScript::Report(const QString &text) {
+    std::fprintf(stdout, "harness: %s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QWidget *QorTestScript::Widget(const action &a, int word) {
+    QWidget *widget = find_anywhere(a.words.value(word));
+    if (!widget) Fail(a, "no widget '" + a.words.value(word) + "'");
+    return widget;
+}
+
+void QorTestScript::Perform(const action &a) {
+    const QString &what = a.words[0];
+    auto need = [&](int count) {
+        if (a.words.size() < count + 1) Fail(a, what + " needs " + QString::number(count) + " argument(s)");
+    };
+    auto number = [&](int word) {
+        bool ok = false;
+        int value = a.words.value(word).toInt(&ok);
+        if (!ok) Fail(a, "'" + a.words.value(word) + "' is not a number");
+        return value;
+    };
+    auto key_of = [&](int word) {
+        QKeySequence sequence = QKeySequence::fromString(a.words.value(word), QKeySequence::PortableText);
+        if (sequence.isEmpty()) Fail(a, "unknown key '" + a.words.value(word) + "'");
+        return sequence[0];
+    };
+    std::unique_lock<std::recursive_mutex> lock(app->gui->hub.Lock(), std::defer_lock);
+
+    if (what == "wait") {
+        need(1);
+        waiting = WIDGET;
+        waitStarted = QDateTime::currentMSecsSinceEpoch();
+    } else if (what == "waitfile") {
+        need(1);
+        waiting = PATH;
+        waitStarted = QDateTime::currentMSecsSinceEpoch();
+    } else if (what == "sync") {
+        StartSync();
+    } else if (what == "sleep") {
+        need(1);
+        waiting = PAUSE;
+        pauseUntil = QDateTime::currentMSecsSinceEpoch() + number(1);
+    } else if (what == "print") {
+        Report(a.words.mid(1).join(' '));
+    } else if (what == "click") {
+        need(1);
+        QWidget *widget = Widget(a, 1);
+        int times = a.words.size() > 2 ? number(2) : 1;
+        lock.lock();
+        for (int i = 0; i < times; i++) QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        StartSync();
+    } else if (what == "close") {
+        need(1);
+        QWidget *widget = Widget(a, 1);
+        lock.lock();
+        widget->window()->close();
+        StartSync();
+    } else if (what == "quit") {
+        // The desktop asks the application to quit (as often as given).
+        int times = a.words.size() > 1 ? number(1) : 1;
+        lock.lock();
+        for (int i = 0; i < times; i++) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+        StartSync();
+    } else if (what == "cursor") {
+        QCursor *cursor = QApplication::overrideCursor();
+        Report(QString("cursor ") + (cursor && cursor->shape() == Qt::BlankCursor ? "hidden" : "shown"));
+    } else if (what == "activate") {
+        need(1);
+        lock.lock();
+        for (int i = 1; i < a.words.size(); i++) {
+            QWidget *window = Widget(a, i)->window();
+            window->activateWindow();
+            QCoreApplication::processEvents();
+        }
+        StartSync();
+    } else if (what == "drop") {
+        need(2);
+        QWidget *widget = Widget(a, 1);
+        QList<QUrl> urls;
+        for (int i = 2; i < a.words.size(); i++) urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(a.words[i]));
+        QMimeData data;
+        data.setUrls(urls);
+        QPoint at = widget->rect().center();
+        lock.lock();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &drop);
+        } else {
+            Report("drop refused by " + a.words[1]);
+        }
+        StartSync();
+    } else if (what == "focus") {
+        need(1);
+        QWidget *widget = Widget(a, 1);
+        widget->window()->activateWindow();
+        widget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    } else if (what == "type") {
+        need(2);
+        QWidget *widget = Widget(a, 1);
+        lock.lock();
+        QTest::keyClicks(widget, a.words[2]);
+    } else if (what == "key" || what == "keydown" || what == "keyup") {
+        need(2);
+        QWidget *widget = Widget(a, 1);
+        QKeyCombination key = key_of(2);
+        Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+        QTest::KeyAction action = what == "key" ? QTest::Click : what == "keydown" ? QTest::Press : QTest::Release;
+        lock.lock();
+        // A character key carries its text as a keyboard gives it (shift
+        // makes a capital).
+        int code = key.key();
+        if (code >= 0x20 && code < 0x7f) {
+            char c = char(modifiers & Qt::ShiftModifier ? std::toupper(code) : std::tolower(code));
+            QTest::keyEvent(action, widget, c, modifiers);
+        } else {
+            QTest::keyEvent(action, widget, key.key(), modifiers);
+        }
+    } else if (what == "press" || what == "release" || what == "move") {
+        need(3);
+        QWidget *widget = Widget(a, 1);
+        QPoint at(number(2), number(3));
+        Qt::MouseButton button = button_of(a.words.value(4));
+        if (what == "press")
+            QTest::mousePress(widget, button, {}, at);
+        else if (what == "release")
+            QTest::mouseRelease(widget, button, {}, at);
+        else
+            QTest::mouseMove(widget, at);
+    } else if (what == "grab") {
+        need(2);
+        if (!Widget(a, 1)->grab().save(a.words[2], "PNG")) Fail(a, "can not write '" + a.words[2] + "'");
+    } else if (what == "pixel") {
+        need(3);
+        QImage image = Widget(a, 1)->grab().toImage();
+        QColor colour = image.pixelColor(number(2), number(3));
+        Report(QString("pixel %1 %2 %3 = %4 %5 %6")
+                   .arg(a.words[1], a.words[2], a.words[3])
+                   .arg(colour.red())
+                   .arg(colour.green())
+                   .arg(colour.blue()));
+    } else if (what == "report") {
+        need(1);
+        QWidget *widget = Widget(a, 1);
+        QRect frame = widget->geometry();
+        QString size = QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        if (auto *window = dynamic_cast<QorWindow *>(widget))
+            Report("window " + a.words[1] + " " + size + " title=" + window->windowTitle() + " " +
+                   QString::fromStdString(window->Describe()) + " state=" + state_of(window) +
+                   QString(" qt-min=%1x%2 qt-max=%3x%4")
+                       .arg(window->minimumWidth())
+                       .arg(window->minimumHeight())
+                       .arg(window->maximumWidth())
+                       .arg(window->maximumHeight()));
+        else
+            Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden") + label_of(widget));
+    } else {
+        Fail(a, "unknown action '" + what + "'");
+    }
+}
+
+// The harness library's one entry, called by the module.
+extern "C" __attribute__((visibility("default"))) QObject *qor_test_harness(QorInterface *app, const char *file) {
+    return new QorTestScript(app, file);
+}
