@@ -10,13 +10,14 @@ Fenced blocks of a page, by their info string:
   ```input           standard input of the program just before it
   ```output          what that program prints (standard output and standard
                      error in the order written); a program without an
-                     output block is only compiled (`qor -check`)
+                     output block is only compiled (`qor -check`), except
+                     one with a screenshot, which must print nothing
   ```console         commands after "$ ", each run by sh in the page's folder
                      with qor on the PATH, each followed by what it prints
 Other blocks (```text for the forms of a statement) are not run. A GUI
 program with screenshot=FILE window=ID is run under the test harness, which
-saves a screenshot of the window ID to docs/FILE (with --screenshots) and
-then closes it.
+saves a screenshot of the window ID (to docs/FILE with --screenshots, which
+is how the pictures of the pages are made) and then closes it.
 Every page gets one fresh folder; its examples run in page order, so a file
 written by one example is there for the next.
 """
@@ -117,12 +118,17 @@ def check(example, work, env, qor, docs):
         env["QT_QPA_PLATFORM"] = "offscreen"
     if "screenshot" in attrs:
         env["QOR_TEST_SCRIPT"] = harness_script(work, attrs, docs)
-    if "output" not in example:
+    if "output" not in example and "screenshot" not in attrs:
         got = run([qor, "-check", "prog.qor"], work, env)
-        return None if "---" not in got else f"--- does not compile:\n{got}"
+        return None if "---Error" not in got else f"--- does not compile:\n{got}"
     got = run([qor, "prog.qor"], work, env, example.get("input", "").encode())
-    want = example["output"]
-    return None if got == want else f"--- expected:\n{want}--- got:\n{got}"
+    want = example.get("output", "")
+    if got != want:
+        return f"--- expected:\n{want}--- got:\n{got}"
+    if "screenshot" in attrs and not os.path.exists(env["QOR_TEST_SCRIPT"].replace("harness.script", "screenshot.png")) \
+            and "--screenshots" not in sys.argv:
+        return "--- the harness took no screenshot"
+    return None
 
 
 def main():
