@@ -87,7 +87,7 @@ def documented_text(docs):
         parts += re.findall(r"^```text\n(.*?)^```", text, flags=re.S | re.M)
         text = re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
         parts += re.findall(r"^#+ (.*)$", text, flags=re.M)
-        parts += re.findall(r"`([^`\n]+)`", text)
+        parts += re.findall(r"`([^`]+)`", text)
     return re.sub(r"\s+", " ", "\n".join(parts).lower())
 
 
