@@ -10,6 +10,7 @@
 #include "handlers.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ qstring *joined(stackslot *left, stackslot *right) {
 
 // The POPSTRSYM after a CONCAT whose variable is known, else NULL.
 inline qstring **assigned_variable(command *next) {
-    if (next->type != cmd::POPSTRSYM || !next->symbol_cache || infolevel >= DEBUG) return nullptr;
+    if (next->type != cmd::POPSTRSYM || !next->symbol_cache || !speedups_on()) return nullptr;
     return static_cast<qstring **>(next->symbol_cache);
 }
 

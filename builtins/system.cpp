@@ -20,6 +20,7 @@
 #include "io/io.h"
 #include "io/terminal.h"
 #include "runtime/stack.h"
+#include "runtime/tiers.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ const function_entry entries[] = {
 
 void poke_infolevel(const char *value) {
     switch (std::tolower(static_cast<unsigned char>(value[0]))) {
-        case 'd': infolevel = DEBUG; break;
-        case 'n': infolevel = NOTE; break;
-        case 'w': infolevel = WARNING; break;
-        case 'e': infolevel = ERROR; break;
-        case 'f': infolevel = FATAL; break;
+        case 'd': change_infolevel(DEBUG); break;
+        case 'n': change_infolevel(NOTE); break;
+        case 'w': change_infolevel(WARNING); break;
+        case 'e': change_infolevel(ERROR); break;
+        case 'f': change_infolevel(FATAL); break;
         default: error(ERROR, "invalid infolevel"); return;
     }
     if (infolevel == DEBUG) {

@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "frontend/lexer.h"
 #include "gui/QorInterface.h"
+#include "runtime/tiers.h"
 
 #include <sys/stat.h>
 
@@ -119,7 +120,7 @@ void set_infolevel(const char *word) {
     size_t len = std::strlen(word);
     for (const auto &l : levels) {
         if (std::strncmp(l.name, word, len) == 0) {
-            infolevel = l.level;
+            change_infolevel(l.level);
             if (std::strcmp(l.name, "bison") == 0) yydebug = 1;
             return;
         }

@@ -11,6 +11,7 @@
 #include "io/terminal.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,7 +194,8 @@ void initialize() {
     string[0] = errorstring[0] = '\0';
     errorcode = 0;
     program_state = 0;
-    infolevel = WARNING;
+    read_speedups_switch();
+    change_infolevel(WARNING);
 
     interpreter_path = find_interpreter(argv[0]);
     is_bound = isbound() != 0;

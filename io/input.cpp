@@ -5,6 +5,7 @@
 #include "io/io.h"
 #include "io/terminal.h"
 #include "runtime/stack.h"
+#include "runtime/tiers.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -91,7 +92,7 @@ size_t read_file_line(FILE *f, char *out, size_t room) {
 // command is something else or commands are traced.
 bool assigned_text(command *cmd, const char *text, size_t len) {
     command *store = cmd->next;
-    if (store->type != cmd::POPSTRSYM || !store->symbol_cache || infolevel >= DEBUG) return false;
+    if (store->type != cmd::POPSTRSYM || !store->symbol_cache || !speedups_on()) return false;
     auto *variable = static_cast<qstring **>(store->symbol_cache);
     qstring *old = *variable;
     // A text much larger than needed is not kept alive for short lines.

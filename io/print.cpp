@@ -8,6 +8,7 @@
 #include "io/io.h"
 #include "io/terminal.h"
 #include "runtime/stack.h"
+#include "runtime/tiers.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -241,7 +242,7 @@ bool plain_item(command *c, command *p, const qstring **text, double *x) {
 }  // namespace
 
 void print_ahead() {
-    if (infolevel >= DEBUG || !printable_stream()) return;
+    if (!speedups_on() || !printable_stream()) return;
     while (endreason == 0) {
         command *c = current->next;
         const qstring *text = nullptr;

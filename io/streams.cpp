@@ -6,6 +6,7 @@
 #include "io/io.h"
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
+#include "runtime/tiers.h"
 
 #include <cctype>
 #include <cerrno>
@@ -380,7 +381,7 @@ void testeof(command *cmd) {
     if (n != TERMINAL_STREAM && badstream(n, 0)) return;
     bool at_end = stream_at_end(n);
     command *next = cmd->next;
-    if (next->type == cmd::NOT && infolevel < DEBUG) {
+    if (next->type == cmd::NOT && speedups_on()) {
         current = next;
         at_end = !at_end;
     }
@@ -405,7 +406,7 @@ void push_switch(command *cmd) {
     // INPUT from a file (not while commands are traced).
     if (cmd->operand == 0) {
         print_ahead();
-    } else if (cmd->next->type == cmd::READ && infolevel < DEBUG) {
+    } else if (cmd->next->type == cmd::READ && speedups_on()) {
         current = cmd->next;
         myread(current);
     }

@@ -8,6 +8,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <cstring>
 #include <vector>
@@ -635,7 +636,7 @@ bool takes_numbers(command *call) {
 
 bool can_call_with_numbers(command *call, int count) {
     auto *shape = static_cast<call_shape *>(call->symbol_cache);
-    return infolevel < DEBUG && shape && shape->numbers_only && !shape->slow_calls &&
+    return speedups_on() && shape && shape->numbers_only && !shape->slow_calls &&
            call_depth < MAX_CALL_DEPTH && count <= shape->parameters;
 }
 
@@ -671,7 +672,7 @@ bool return_number(command *exit, double value) {
 
 void pushsymlist(command *cmd) {
     call_shape *shape = shape_of(cmd);
-    if (shape && infolevel < DEBUG) {
+    if (shape && speedups_on()) {
         // Reached the ordinary way (CALL before it is resolved, EXECUTE):
         // the arguments lie first one on top, above the free entry and the
         // return address.
@@ -693,7 +694,7 @@ void pushsymlist(command *cmd) {
         error(ERROR, string);
         return;
     }
-    if (infolevel < DEBUG) entry_ahead(cmd);
+    if (speedups_on()) entry_ahead(cmd);
 }
 
 void popsymlist(command *) {
@@ -705,7 +706,7 @@ void popsymlist(command *) {
 // -------------------------------------------------------- cached references
 
 void clearrefs(command *cmd) {
-    if (infolevel < DEBUG) {  // the count is only reported
+    if (speedups_on()) {
         if (return_home(cmd))
             pass_on_results();
         else

@@ -13,6 +13,7 @@
 
 #include "core.h"
 #include "runtime/stack.h"
+#include "runtime/tiers.h"
 
 #include <cmath>
 
@@ -95,7 +96,7 @@ inline stackslot *top_num() {
 // command is something else, or commands are traced (every one is shown).
 inline bool decided(bool truth) {
     command *decide = current->next;
-    if (decide->type != cmd::DECIDE || infolevel >= DEBUG) return false;
+    if (decide->type != cmd::DECIDE || !speedups_on()) return false;
     command *skipped = decide->next;
     if (skipped == cmdhead) return false;
     if (truth)
@@ -110,7 +111,7 @@ inline bool decided(bool truth) {
 // goes there directly (the variable gets it, the stack loses it).
 inline void assigned(stackslot *top) {
     command *store = current->next;
-    if (store->type != cmd::POPDBLSYM || infolevel >= DEBUG) return;
+    if (store->type != cmd::POPDBLSYM || !speedups_on()) return;
     auto *variable = static_cast<double *>(store->symbol_cache);
     if (!variable) return;
     *variable = top->value;
@@ -132,7 +133,7 @@ inline void push_operand(double right) {
         return;
     }
     if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
-    stackslot *top = infolevel < DEBUG ? top_num() : nullptr;
+    stackslot *top = speedups_on() ? top_num() : nullptr;
     if (top) {
         double left = top->value;
         bool truth;
@@ -167,7 +168,7 @@ inline void push_operand(double right) {
     }
 stored:
     // A plain assignment: the number goes to the variable at once.
-    if (op->type == cmd::POPDBLSYM && op->symbol_cache && infolevel < DEBUG) {
+    if (op->type == cmd::POPDBLSYM && op->symbol_cache && speedups_on()) {
         *static_cast<double *>(op->symbol_cache) = right;
         current = op;
         return;

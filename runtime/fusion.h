@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/tiers.h"
 
 // The marker of a command that starts no fused code.
 extern fused_run not_fusable;
@@ -21,4 +22,4 @@ extern fused_run not_fusable;
 // nothing done, and the command runs as usual.
 bool run_fused(command *start);
 
-inline bool fused(command *c) { return c->fused != &not_fusable && infolevel < DEBUG && run_fused(c); }
+inline bool fused(command *c) { return c->fused != &not_fusable && speedups_on() && run_fused(c); }

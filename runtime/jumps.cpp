@@ -8,6 +8,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <cstring>
 #include <string_view>
@@ -183,7 +184,7 @@ void check_switch_boundaries(command *from, command *to) {
 // jump target is as good a destination, and later jumps go there directly.
 // Not while commands are traced, where every command is shown.
 command *past_markers(command *target) {
-    if (infolevel >= DEBUG) return target;
+    if (!speedups_on()) return target;
     while (target->next != cmdhead && is_passive_marker(target->next->type)) target = target->next;
     return target;
 }
@@ -242,7 +243,7 @@ namespace {
         current = cmd->jump_cache;
         // A SUB's marker does nothing: its entry starts at once (unless
         // traced, where every command is shown).
-        if (type == cmd::QCALL && infolevel < DEBUG && current->next->type == cmd::PUSHSYMLIST) {
+        if (type == cmd::QCALL && speedups_on() && current->next->type == cmd::PUSHSYMLIST) {
             current = current->next;
             pushsymlist(current);
         }
@@ -273,7 +274,7 @@ namespace {
 void jump(command *cmd) {
     // A resolved call of a SUB with a plain entry, arguments as wanted: the
     // call and the entry in one step (never while traced).
-    if (cmd->type == cmd::QCALL && infolevel < DEBUG && call_ahead(cmd)) return;
+    if (cmd->type == cmd::QCALL && speedups_on() && call_ahead(cmd)) return;
     if (cmd->type == cmd::QGOSUB) {
         push_return_address(stRETADD, current);
         current = cmd->jump_cache;
@@ -308,7 +309,7 @@ void decide(command *) {
     // The command after a DECIDE is mostly a GOTO: once resolved, take it
     // from here (unless traced, where every command is shown).
     command *next = current->next;
-    if (next->type == cmd::QGOTO && infolevel < DEBUG) current = next->jump_cache;
+    if (next->type == cmd::QGOTO && speedups_on()) current = next->jump_cache;
 }
 
 // ---------------------------------------------------- arguments and results

@@ -8,6 +8,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <climits>
 #include <cmath>
@@ -241,7 +242,7 @@ double *cached_number(const command *c, int kind) {
 void forincrement(command *) {
     stackslot *v = stackhead->next;
     v->value += v->next->value;
-    if (infolevel >= DEBUG) return;
+    if (!speedups_on()) return;
     command *store = current->next;
     double *variable = cached_number(store, cmd::POPDBLSYM);
     if (variable && cached_number(store->next, cmd::PUSHDBLSYM) == variable && v->type == stNUMBER) {
@@ -320,7 +321,7 @@ bool prepare_loop_step(command *skip) {
 
 bool loop_step_ahead(command *skip, double from, double to, double step) {
     command *load = skip->jump_cache;
-    if (!load || skip->operand != 0 || infolevel >= DEBUG) return false;
+    if (!load || skip->operand != 0 || !speedups_on()) return false;
     auto *variable = static_cast<double *>(load->symbol_cache);
     if (!variable) return false;
     double v = *variable + step;
@@ -341,7 +342,7 @@ void skiponce(command *cmd) {
     // Not skipping: the next command is the GOTO to the increment; once
     // resolved, take it (and the step after it) from here.
     command *next = current->next;
-    if (next->type != cmd::QGOTO || infolevel >= DEBUG) return;
+    if (next->type != cmd::QGOTO || !speedups_on()) return;
     if (!step_loop(cmd)) current = next->jump_cache;
 }
 

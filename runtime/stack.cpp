@@ -8,6 +8,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -218,7 +219,7 @@ void push_text(const char *text, size_t len) { push_string(qs_make(text, len)); 
 void popany() { pop(stANY); }
 
 void pushfree() {
-    if (infolevel < DEBUG && element_access_ahead()) return;
+    if (speedups_on() && element_access_ahead()) return;
     push()->type = stFREE;
 }
 
@@ -275,7 +276,7 @@ namespace {
 // from here. Only commands that follow one another are taken this way;
 // whatever moves elsewhere ends it, so the execution loop sees every jump.
 void push_following() {
-    if (infolevel >= DEBUG) return;
+    if (!speedups_on()) return;
     for (;;) {
         command *next = current->next;
         double value;
@@ -303,7 +304,7 @@ void push_following() {
 // last two bounds (the start was an expression, whose value is on top),
 // the start is taken from the stack.
 inline bool loop_bounds_ahead(command *cmd, double value) {
-    if (infolevel >= DEBUG) return false;
+    if (!speedups_on()) return false;
     double second, third;
     command *following = cmd->next;
     if (!plain_number(following, &second)) return false;

@@ -9,6 +9,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 #include <cstring>
 #include <string_view>
@@ -260,7 +261,7 @@ int release_records(symbol *first, symbol *last) {
 void popsymlist() {
     if (!symhead || symhead == symroot) return;
     symlist *list = symhead;
-    if (list->shape && infolevel < DEBUG) {
+    if (list->shape && speedups_on()) {
         leave_call(list);
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/tiers.h"
 
 // ================================================================ symbols
 
@@ -77,7 +78,7 @@ enum symmode {
 // (which only matters while traced). NULL when that pass does not apply or
 // finds nothing; the full lookup then decides.
 inline symbol *find_own_local(const char *name, int kind) {
-    if (symhead == symroot || infolevel >= DEBUG) return nullptr;
+    if (symhead == symroot || !speedups_on()) return nullptr;
     for (symbol *s = symhead->first; s; s = s->next)
         if (s->name == name && s->type == kind) return s->link ? s->link : s;
     return nullptr;

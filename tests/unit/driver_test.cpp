@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core.h"
+#include "runtime/tiers.h"
 #include "driver/driver.h"
 #include "driver/places.h"
 #include "fixture.h"
@@ -26,7 +27,7 @@ struct Runtime : ::testing::Test {
         reset_unit_runtime();
         while (stackhead->next != stackroot) pop(stANY);
         program_state = 0;
-        infolevel = WARNING;
+        change_infolevel(WARNING);
         errorlevel = DEBUG;
         endreason = exitcode = 0;
         error_count = warning_count = note_count = debug_count = 0;
@@ -80,7 +81,7 @@ TEST_F(Runtime, StripShowsTheShortFormUnlessDebugging) {
         {"a.b.c", "b.c"}, {"x@y", "x"},
     };
     for (const Row &row : rows) EXPECT_STREQ(strip(row.name), row.shown) << row.name;
-    infolevel = DEBUG;
+    change_infolevel(DEBUG);
     EXPECT_STREQ(strip("main.lbl@main.f"), "main.lbl@main.f");
 }
 
@@ -207,7 +208,7 @@ TEST(StackDesc, DescribesEveryKind) {
 }
 
 TEST_F(Runtime, TraceShowsTheTopFiveEntries) {
-    infolevel = DEBUG;
+    change_infolevel(DEBUG);
     testing::internal::CaptureStderr();
     std_diag("executing", cmd::END, nullptr);  // nothing above the root
     push_number(1.5);

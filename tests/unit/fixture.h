@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/tiers.h"
 
 inline void reset_unit_runtime() {
     static bool made = false;
@@ -27,5 +28,5 @@ inline void reset_unit_runtime() {
     }
     while (symhead != symroot) popsymlist();
     while (stackhead->next != stackroot) pop(stANY);
-    infolevel = WARNING;
+    change_infolevel(WARNING);
 }

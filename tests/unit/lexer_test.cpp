@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "frontend/lexer.h"
 #include "grammar.tab.h"
+#include "runtime/tiers.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ struct Lexer : ::testing::Test {
         if (!string) string = static_cast<char *>(malloc(STRING_SIZE));
         interactive = false;
         check_compat = false;
-        infolevel = WARNING;
+        change_infolevel(WARNING);
         program_state = 2;
         yylineno = 1;
         open_main(nullptr, "", fresh_name().c_str());

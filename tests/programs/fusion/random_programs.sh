@@ -1,6 +1,6 @@
 # Random numeric programs (loops, decisions, arrays, every operator, functions
 # of numbers) print the same when their loops run as one as when every
-# command runs by itself (tracing with -infolevel debug turns running as one off).
+# command runs by itself (with the speed-ups off: QOR_SPEEDUPS=off).
 cat >generate.py <<'PY'
 import random, sys
 rnd = random.Random(int(sys.argv[1]))

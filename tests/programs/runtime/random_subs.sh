@@ -2,7 +2,7 @@
 # texts as parameters, missing arguments, locals, statics, arrays passed,
 # globals, EXECUTE, results used in expressions and loops) print the same
 # when calls are made in one step as when every command of a call runs by
-# itself (tracing with -infolevel debug turns the one-step calls off).
+# itself (with the speed-ups off: QOR_SPEEDUPS=off).
 cat >generate.py <<'PY'
 import random, sys
 rnd = random.Random(int(sys.argv[1]))
