@@ -1,6 +1,8 @@
 # Code that runs as one still sees a keyboard interrupt: a loop, and a deep
 # recursion of SUBs called from fused code. Each run ends with the fatal
-# report at a line of the loop or the SUB, status 1.
+# report at a line of the loop or the SUB, status 1 (with the speed-ups off
+# that may be the SUB's first or last line, whose commands then run one by
+# one).
 interrupt() {  # interrupt PROGRAM: runs it until it is ready, then interrupts it
     rm -f ready
     "$QOR" "$1" >out.txt 2>err.txt &
@@ -37,4 +39,4 @@ goto spin
 QOR
 interrupt recursion.qor
 echo "recursion: status $?"
-grep -c '^---Fatal in recursion.qor, line [34]: keyboard interrupt' err.txt
+grep -c '^---Fatal in recursion.qor, line [2-5]: keyboard interrupt' err.txt
