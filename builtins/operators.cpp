@@ -14,11 +14,6 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 
-int truncate_int32(double value) {
-    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
-    return INT32_MIN;
-}
-
 // ------------------------------------------------------------- creators
 
 void create_dblbin(char op) {
@@ -65,25 +60,17 @@ void create_boole(char op) {
     }
 }
 
-bool real_power(double left, double right) {
-    bool integral = right == static_cast<double>(truncate_int32(right));
-    return !((left == 0.0 && right <= 0.0) || (left < 0.0 && !integral));
-}
-
 // ------------------------------------------------------------- handlers
 
 namespace {
 
-constexpr double SMALLEST_NORMAL = 2.2250738585072014e-308;
-constexpr double LARGEST = 1.7976931348623157e308;
-
 double divide(double left, double right) {
-    if (std::fabs(right) < SMALLEST_NORMAL) {
-        std::snprintf(string, STRING_SIZE, "Division by zero, set to %g", LARGEST);
+    if (!divisible_by(right)) {
+        std::snprintf(string, STRING_SIZE, "Division by zero, set to %g", LARGEST_NUMBER);
         error(NOTE, string);
-        return LARGEST;
+        return LARGEST_NUMBER;
     }
-    return left / right;
+    return num_div(left, right);
 }
 
 // False (after an error) when the power has no real value.
@@ -92,7 +79,7 @@ bool power(double left, double right, double *result) {
         error(ERROR, "result is not a real number");
         return false;
     }
-    *result = std::pow(left, right);
+    *result = num_pow(left, right);
     return true;
 }
 
@@ -110,9 +97,9 @@ void dblbin(command *cmd) {
     double left = top ? top->value : pop(stNUMBER)->value;
     double result;
     switch (cmd->type) {
-        case cmd::DBLADD: result = left + right; break;
-        case cmd::DBLMIN: result = left - right; break;
-        case cmd::DBLMUL: result = left * right; break;
+        case cmd::DBLADD: result = num_add(left, right); break;
+        case cmd::DBLMIN: result = num_sub(left, right); break;
+        case cmd::DBLMUL: result = num_mul(left, right); break;
         case cmd::DBLDIV: result = divide(left, right); break;
         case cmd::DBLPOW:
             if (!power(left, right, &result)) {
@@ -138,11 +125,11 @@ void negate(command *) {
 void boole(command *cmd) {
     bool result;
     if (cmd->type == cmd::NOT) {
-        result = truncate_int32(pop_num()) == 0;
+        result = num_not(pop_num());
     } else {
-        int right = truncate_int32(pop_num());
-        int left = truncate_int32(pop_num());
-        result = cmd->type == cmd::AND ? (left && right) : (left || right);
+        double right = pop_num();
+        double left = pop_num();
+        result = cmd->type == cmd::AND ? num_and(left, right) : num_or(left, right);
     }
     if (!decided(result)) push_num(result ? 1.0 : 0.0);
 }
@@ -152,12 +139,12 @@ void dblrelop(command *cmd) {
     double left = pop_num();
     bool result;
     switch (cmd->type) {
-        case cmd::LT: result = left < right; break;
-        case cmd::GT: result = left > right; break;
-        case cmd::LE: result = left <= right; break;
-        case cmd::GE: result = left >= right; break;
-        case cmd::EQ: result = left == right; break;
-        default: result = !(left == right); break;  // NE
+        case cmd::LT: result = num_lt(left, right); break;
+        case cmd::GT: result = num_gt(left, right); break;
+        case cmd::LE: result = num_le(left, right); break;
+        case cmd::GE: result = num_ge(left, right); break;
+        case cmd::EQ: result = num_eq(left, right); break;
+        default: result = num_ne(left, right); break;  // NE
     }
     if (!decided(result)) push_num(result ? 1.0 : 0.0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/numeric.h"
 
 // The operator is given as a character code: '+' '-' '*' '/' '^' for
 // create_dblbin; '=' '!' (not equal) '<' '{' (less or equal) '>' '}'
@@ -14,10 +15,5 @@ void create_dblrelop(char op);
 void create_strrelop(char op);
 void create_boole(char op);
 
-// A number truncated toward zero to a 32-bit signed integer, as the logical
-// operators see it. Values outside that range (and NaN) give INT32_MIN, so
-// they count as true.
-int truncate_int32(double value);
-
-// Whether left ^ right has a real value (else the power is an error).
-bool real_power(double left, double right);
+// truncate_int32 and real_power, the rules of the logical operators and of
+// powers, live with the other numeric rules in runtime/numeric.h.

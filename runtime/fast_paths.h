@@ -12,10 +12,10 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/numeric.h"
 #include "runtime/stack.h"
 #include "runtime/tiers.h"
 
-#include <cmath>
 
 // The variable of a PUSHDBLSYM or POPDBLSYM, looked up and cached on first
 // use; NULL when there is none.
@@ -138,22 +138,22 @@ inline void push_operand(double right) {
         double left = top->value;
         bool truth;
         switch (op->type) {
-        case cmd::DBLADD: top->value = left + right; break;
-        case cmd::DBLMIN: top->value = left - right; break;
-        case cmd::DBLMUL: top->value = left * right; break;
+        case cmd::DBLADD: top->value = num_add(left, right); break;
+        case cmd::DBLMIN: top->value = num_sub(left, right); break;
+        case cmd::DBLMUL: top->value = num_mul(left, right); break;
         case cmd::DBLDIV:
-            if (!(std::fabs(right) >= 2.2250738585072014e-308)) {  // DBLDIV reports it
+            if (!divisible_by(right)) {  // DBLDIV reports it
                 push_num(right);
                 return;
             }
-            top->value = left / right;
+            top->value = num_div(left, right);
             break;
-        case cmd::LT: truth = left < right; goto compared;
-        case cmd::GT: truth = left > right; goto compared;
-        case cmd::LE: truth = left <= right; goto compared;
-        case cmd::GE: truth = left >= right; goto compared;
-        case cmd::EQ: truth = left == right; goto compared;
-        case cmd::NE: truth = !(left == right); goto compared;
+        case cmd::LT: truth = num_lt(left, right); goto compared;
+        case cmd::GT: truth = num_gt(left, right); goto compared;
+        case cmd::LE: truth = num_le(left, right); goto compared;
+        case cmd::GE: truth = num_ge(left, right); goto compared;
+        case cmd::EQ: truth = num_eq(left, right); goto compared;
+        case cmd::NE: truth = num_ne(left, right); goto compared;
         case cmd::POPDBLSYM: goto stored;
         default: push_num(right); return;
         }

@@ -6,27 +6,28 @@
 #pragma once
 
 #include "core.h"
+#include "runtime/numeric.h"
 
 #include <cstdint>
 
 // Arithmetic on the two top numbers (l below, r on top): name, result, and
 // when it may be done here (else the command runs and reports).
-#define FUSED_ARITHMETIC(X)                                              \
-    X(ADD, l + r, true)                                                  \
-    X(SUB, l - r, true)                                                  \
-    X(MUL, l * r, true)                                                  \
-    X(DIV, l / r, std::fabs(r) >= SMALLEST_NORMAL)                       \
-    X(POW, std::pow(l, r), real_power(l, r))                             \
-    X(AND, (truncate_int32(l) && truncate_int32(r)) ? 1.0 : 0.0, true)   \
-    X(OR, (truncate_int32(l) || truncate_int32(r)) ? 1.0 : 0.0, true)
+#define FUSED_ARITHMETIC(X)                                     \
+    X(ADD, num_add(l, r), true)                                 \
+    X(SUB, num_sub(l, r), true)                                 \
+    X(MUL, num_mul(l, r), true)                                 \
+    X(DIV, num_div(l, r), divisible_by(r))                      \
+    X(POW, num_pow(l, r), real_power(l, r))                     \
+    X(AND, num_and(l, r) ? 1.0 : 0.0, true)                     \
+    X(OR, num_or(l, r) ? 1.0 : 0.0, true)
 
 #define FUSED_COMPARISONS(X) \
-    X(LT, l < r)             \
-    X(GT, l > r)             \
-    X(LE, l <= r)            \
-    X(GE, l >= r)            \
-    X(EQ, l == r)            \
-    X(NE, !(l == r))
+    X(LT, num_lt(l, r))      \
+    X(GT, num_gt(l, r))      \
+    X(LE, num_le(l, r))      \
+    X(GE, num_ge(l, r))      \
+    X(EQ, num_eq(l, r))      \
+    X(NE, num_ne(l, r))
 
 namespace fusion {
 

@@ -4,11 +4,11 @@
 #include "runtime/fusion.h"
 
 #include "builtins/builtins.h"
-#include "builtins/operators.h"
 #include "common/globals.h"
 #include "runtime/calls.h"
 #include "runtime/fast_paths.h"
 #include "runtime/fused_ops.h"
+#include "runtime/numeric.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 
@@ -23,8 +23,6 @@ namespace {
 // A command is visited twice before its code is built: by then the jumps,
 // loops and array accesses after it have run and resolved themselves.
 fused_run seen_once, seen_twice;
-
-constexpr double SMALLEST_NORMAL = 2.2250738585072014e-308;
 
 // Hands over to the execution loop: the local numbers go onto the value
 // stack (free entries as free entries) and the loop goes on after `at`.
@@ -66,10 +64,6 @@ double *element(command *c, const double *top, int count) {
         multiplier *= extent;
     }
     return number_elements(a) + offset;
-}
-
-inline bool in_loop_range(double from, double to, double step, double v) {
-    return (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
 }
 
 // Runs the operations. Each one ends by jumping straight to the code of the
@@ -131,7 +125,7 @@ op_NEG:
     s[sp - 1] = -s[sp - 1];
     NEXT;
 op_NOT:
-    s[sp - 1] = truncate_int32(s[sp - 1]) == 0 ? 1.0 : 0.0;
+    s[sp - 1] = num_not(s[sp - 1]) ? 1.0 : 0.0;
     NEXT;
 op_ST: {
     double *v = variable_of(o->cmd);
@@ -227,7 +221,7 @@ op_FORSTEP: {
     }
     double value = *v + step;
     *v = value;
-    if (in_loop_range(from, to, step, value)) NEXT;
+    if (for_in_range(from, to, step, value)) NEXT;
     goto left_loop;
 }
 // The step of a FOR loop with all three bounds from src: `inside` when the
@@ -246,7 +240,7 @@ op_FORSTEP: {
         }                                                                     \
         double value = *v + step;                                             \
         *v = value;                                                           \
-        if (in_loop_range(from, to, step, value)) inside;                     \
+        if (for_in_range(from, to, step, value)) inside;                     \
         goto left_loop;                                                       \
     }
 op_FORSTEP3:

@@ -6,6 +6,7 @@
 #include "core.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/numeric.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/tiers.h"
@@ -257,7 +258,7 @@ void forcheck(command *) {
     double to = pop_num();
     stackslot *start = stackhead->next;
     double from = start->value;
-    bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    bool inside = for_in_range(from, to, step, v);
     if (start->type == stNUMBER && decided(inside)) {
         stackhead = start;  // the start value goes, as DECIDE would pop the test
         return;
@@ -299,7 +300,7 @@ bool step_loop(command *skip) {
     double step = c->value, to = b->value, from = a->value;
     double v = *variable + step;
     *variable = v;
-    bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    bool inside = for_in_range(from, to, step, v);
     stackhead = a;
     auto *decide = static_cast<command *>(skip->symbol_cache);
     current = inside ? decide->next : decide;
@@ -326,7 +327,7 @@ bool loop_step_ahead(command *skip, double from, double to, double step) {
     if (!variable) return false;
     double v = *variable + step;
     *variable = v;
-    bool inside = (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    bool inside = for_in_range(from, to, step, v);
     auto *decide = static_cast<command *>(skip->symbol_cache);
     current = inside ? decide->next : decide;
     return true;
