@@ -9,6 +9,7 @@
 #include "gui/QorInterface.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/tiers.h"
@@ -219,6 +220,7 @@ void initialize() {
     std::snprintf(string, STRING_SIZE, "read %d line(s) and generated %d command(s)", yylineno, commandcount);
     error(NOTE, string);
     compilation_end = now();
+    if (checking_shapes) check_shapes();
 
     if (to_bind) {
         report_bind();

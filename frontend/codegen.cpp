@@ -18,6 +18,7 @@
 #include "frontend/lexer.h"
 #include "frontend/libraries.h"
 #include "io/io.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 
@@ -207,7 +208,7 @@ void create_sub_name(const char *name, int type) {
     current_function = my_strdup(dotify(name, 0));
     if (exported) create_sublink(current_function);
     create_label(current_function, cmd::USER_FUNCTION);
-    emit(cmd::PUSHSYMLIST);
+    emit(cmd::PUSHSYMLIST)->emitted = shSUB_ENTRY;
     create_clearrefs(1);
     create_numparam();
 }
@@ -235,11 +236,16 @@ void create_parameters_end() {
     emit(cmd::POP);
 }
 
-void create_sub_end() {
-    create_clearrefs(0);
+// The exit of a SUB, at its end and at each RETURN in it.
+static void create_sub_exit(int given) {
+    create_clearrefs(0)->emitted = shSUB_EXIT;
     emit(cmd::POPSYMLIST);
-    create_retval(0, function_type);
+    create_retval(given, function_type);
     emit(cmd::RET_FROM_FUN);
+}
+
+void create_sub_end() {
+    create_sub_exit(0);
     function_type = 0;
     exported = 0;
     lastref = nullptr;
@@ -259,10 +265,7 @@ bool create_return(int given) {
         emit(cmd::RETURN);
         return true;
     }
-    create_clearrefs(0);
-    emit(cmd::POPSYMLIST);
-    create_retval(given, function_type);
-    emit(cmd::RET_FROM_FUN);
+    create_sub_exit(given);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "handlers.h"
 #include "runtime/calls.h"
 #include "runtime/fast_paths.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/tiers.h"
@@ -180,6 +181,7 @@ inline void clear_chain(command *cmd) {
 // whether MAKELOCAL finds a duplicate depends on the names alone: the entry
 // qualifies only when none of them clash.
 bool plain_entry(command *cmd) {
+    if (cmd->emitted != shSUB_ENTRY) return false;
     command *c = cmd->next;
     if (c == cmdhead || c->type != cmd::CLEARREFS) return false;
     c = c->next;
@@ -479,6 +481,7 @@ void entry_ahead(command *cmd) {
 // RETVAL would not report (the SUB returns what it should, or nothing,
 // which RETVAL supplies).
 bool exit_commands(command *cmd) {
+    if (cmd->emitted != shSUB_EXIT) return false;
     command *p = cmd->next;
     if (p == cmdhead || p->type != cmd::POPSYMLIST) return false;
     command *v = p->next;
@@ -735,4 +738,37 @@ command *create_clearrefs(int entry) {
     command *c = add_command(cmd::CLEARREFS, nullptr);
     c->next_named = firstref;
     return c;
+}
+
+// ------------------------------------------------- the generator's layouts
+
+bool sub_entry_layout(const command *pushsymlist) {
+    const command *c = pushsymlist->next;
+    if (pushsymlist->type != cmd::PUSHSYMLIST || c == cmdhead || c->type != cmd::CLEARREFS) return false;
+    c = c->next;
+    if (c == cmdhead || c->type != cmd::NUMPARAM) return false;
+    for (;;) {
+        const command *r = c->next;
+        if (r == cmdhead || r->type != cmd::REQUIRE) return false;
+        if (r->operand == stFREE) return r->next != cmdhead && r->next->type == cmd::POP;
+        const command *m = r->next;
+        if (m == cmdhead) return false;
+        if (m->type == cmd::ARRAYLINK) {
+            c = m;
+            continue;
+        }
+        const command *a = m->next;
+        if (m->type != cmd::MAKELOCAL || a == cmdhead || (a->type != cmd::POPDBLSYM && a->type != cmd::POPSTRSYM))
+            return false;
+        c = a;
+    }
+}
+
+bool sub_exit_layout(const command *clearrefs) {
+    const command *p = clearrefs->next;
+    if (clearrefs->type != cmd::CLEARREFS || p == cmdhead || p->type != cmd::POPSYMLIST) return false;
+    const command *v = p->next;
+    if (v == cmdhead || v->type != cmd::RETVAL) return false;
+    const command *r = v->next;
+    return r != cmdhead && r->type == cmd::RET_FROM_FUN;
 }

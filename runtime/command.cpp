@@ -7,6 +7,7 @@
 #include "gui/interpreter/QorModule.h"
 #include "handlers.h"
 #include "runtime/fusion.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 
@@ -121,6 +122,7 @@ command *add_command(int kind, const char *name) {
     c->payload = nullptr;
     c->jump_cache = nullptr;
     c->fused = nullptr;
+    c->emitted = 0;
     c->next_in_family = nullptr;
     c->switch_id = get_switch_id();
     if (kind == cmd::DATA && currlib && !currlib->first_data) {
@@ -304,5 +306,6 @@ void run_it(QorInterface *app) {
             if (advance) current = current->next;
         }
     }
+    if (checking_shapes) list_fused_code();
     closing_line();
 }

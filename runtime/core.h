@@ -109,6 +109,7 @@ struct command {
     int line;
     libfile *source;
     int switch_id;
+    int emitted;            // the generated sequence this command starts, for its speed-up (shapes.h)
     double value;           // the number of PUSHDBL and other numeric operands
     fused_run *fused;       // run-time: the numeric code from here on done as one (fusion.h)
 };

@@ -431,3 +431,5 @@ bool run_fused(command *start) {
     }
     return execute(run);
 }
+
+int fused_operations(const command *c) { return built(c->fused) ? c->fused->count : 0; }

@@ -22,4 +22,7 @@ extern fused_run not_fusable;
 // nothing done, and the command runs as usual.
 bool run_fused(command *start);
 
+// The number of operations of the fused code built at c; 0 when none is.
+int fused_operations(const command *c);
+
 inline bool fused(command *c) { return c->fused != &not_fusable && speedups_on() && run_fused(c); }

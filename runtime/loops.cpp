@@ -7,6 +7,7 @@
 #include "handlers.h"
 #include "runtime/fast_paths.h"
 #include "runtime/numeric.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/tiers.h"
@@ -98,13 +99,24 @@ void for_head() {
     create_break_mark(0, 1);
 }
 
+bool for_step_layout(const command *load) {
+    const command *increment = load->next;
+    const command *store = increment->next;
+    const command *reload = store->next;
+    const command *check = reload->next;
+    const command *decide = check->next;
+    return load->type == cmd::PUSHDBLSYM && increment->type == cmd::FORINCREMENT &&
+           store->type == cmd::POPDBLSYM && reload->type == cmd::PUSHDBLSYM && check->type == cmd::FORCHECK &&
+           decide->type == cmd::DECIDE && decide->next != cmdhead;
+}
+
 void for_setup(const char *variable) {
     add(cmd::SKIPONCE);
     pushlabel();  // GOTO increment
     add(cmd::STARTFOR);
     add_command(cmd::POPDBLSYM, variable);
     poplabel();  // LABEL increment
-    add_command(cmd::PUSHDBLSYM, variable);
+    add_command(cmd::PUSHDBLSYM, variable)->emitted = shFOR_STEP;
     add(cmd::FORINCREMENT);
     add_command(cmd::POPDBLSYM, variable);
     add_command(cmd::PUSHDBLSYM, variable);
@@ -268,19 +280,12 @@ void forcheck(command *) {
 }
 
 namespace {
-// The commands after the increment label of a FOR loop: PUSHDBLSYM v,
-// FORINCREMENT, POPDBLSYM v, PUSHDBLSYM v, FORCHECK, DECIDE. Returns the
-// DECIDE when they are all there, else NULL.
+// The DECIDE of the step of a FOR loop that starts at `load`, the first
+// command after its increment label, as for_setup marks and emits it; NULL
+// when `load` is not that.
 command *loop_step_shape(command *load) {
-    command *increment = load->next;
-    command *store = increment->next;
-    command *reload = store->next;
-    command *check = reload->next;
-    command *decide = check->next;
-    bool shape = load->type == cmd::PUSHDBLSYM && increment->type == cmd::FORINCREMENT &&
-                 store->type == cmd::POPDBLSYM && reload->type == cmd::PUSHDBLSYM && check->type == cmd::FORCHECK &&
-                 decide->type == cmd::DECIDE && decide->next != cmdhead;
-    return shape ? decide : nullptr;
+    if (load->emitted != shFOR_STEP || !for_step_layout(load)) return nullptr;
+    return load->next->next->next->next->next;
 }
 
 // The step of a FOR loop, done at once instead of by the commands after

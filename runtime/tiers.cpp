@@ -3,6 +3,7 @@
 #include "runtime/tiers.h"
 
 #include "common/report.h"
+#include "runtime/shapes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -21,5 +22,6 @@ void change_infolevel(int level) {
 void read_speedups_switch() {
     const char *value = std::getenv("QOR_SPEEDUPS");
     switched_off = value && std::strcmp(value, "off") == 0;
+    checking_shapes = value && std::strcmp(value, "check") == 0;
     change_infolevel(infolevel);
 }

@@ -9,6 +9,8 @@
 // or a poke, so that every command is shown) and for a whole run when the
 // environment variable QOR_SPEEDUPS is "off" (for developers: to read or
 // compare the plain tier; the tests run the program set both ways).
+// QOR_SPEEDUPS=check keeps them on and checks the generator's marks
+// against the recognisers (shapes.h).
 #pragma once
 
 extern bool speedups;
