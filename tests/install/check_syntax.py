@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Checks that the editors' syntax files highlight every keyword of the
+lexer: each rule of frontend/lexer.l that starts with a quoted word must be
+matched whole by a keyword or comment pattern of the GtkSourceView file, and
+each of its words must be a keyword or comment word of the
+KSyntaxHighlighting file. Both files must be well-formed XML.
+
+    check_syntax.py LEXER.l QOR.lang QOR.xml
+"""
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+GTK = "{http://www.gnome.org/}"
+
+
+def lexer_keywords(path):
+    """The quoted words of each rule that starts with one ("end"{WS}+"if"
+    gives ["end", "if"])."""
+    rules = open(path, encoding="utf-8").read().split("\n%%\n")[1]
+    found = []
+    for line in rules.split("\n"):
+        if not line.startswith('"'):
+            continue
+        pattern = re.match(r'((?:"(?:[^"\\]|\\.)*"|\[[^\]]*\]|[^\s"\[])+)', line).group(1)
+        words = [w for w in re.findall(r'"((?:[^"\\]|\\.)*)"', pattern) if re.match(r"^[a-z][a-z0-9_-]*\$?$", w)]
+        if words:
+            found.append(words)
+    return found
+
+
+def gtk_patterns(path):
+    root = ET.parse(path).getroot()
+    texts = [e.text for e in root.iter() if e.tag in ("keyword", "start", "match") and e.text]
+    return [re.compile(t.replace("\\%[", r"\b").replace("\\%]", r"\b"), re.I) for t in texts]
+
+
+def kde_words(path):
+    root = ET.parse(path).getroot()
+    words = {e.text.lower() for e in root.iter("item") if e.text}
+    words |= {e.get("String").lower() for e in root.iter("WordDetect")}
+    return words
+
+
+def main():
+    lexer, lang, kde = sys.argv[1:4]
+    keywords = lexer_keywords(lexer)
+    patterns, words = gtk_patterns(lang), kde_words(kde)
+    missing = 0
+    for form in keywords:
+        text = " ".join(form)
+        if not any(p.fullmatch(text) for p in patterns):
+            print(f"qor.lang does not highlight '{text}'")
+            missing += 1
+        for w in form:
+            if w not in words:
+                print(f"qor.xml does not highlight '{w}'")
+                missing += 1
+    print(f"{len(keywords)} keyword rules, {missing} missing")
+    return 1 if missing or not keywords else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
