@@ -10,6 +10,7 @@
 #include "builtins/builtins.h"
 #include "common/globals.h"
 #include "core.h"
+#include "driver/places.h"
 #include "gui/QorInterface.h"
 #include "runtime/stack.h"
 
@@ -19,10 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#ifndef QOR_MODULE_DIR
-#define QOR_MODULE_DIR "/usr/local/lib/qor"
-#endif
 
 int winopened = 0;
 
@@ -124,9 +121,13 @@ const char *gui_file_name(const command *cmd) {
 
 const QorGuiModule *gui_module(QorInterface *app) {
     if (loaded) return loaded;
+    // Beside the interpreter (a build tree), else in lib/qor of the
+    // installation it belongs to.
     std::string why;
-    if (load_from(app->GetApplicationDirectory(), why) || load_from(QOR_MODULE_DIR, why)) return loaded;
-    if (why.empty()) why = std::string(QOR_GUI_MODULE_FILE) + " is neither beside the interpreter nor in " QOR_MODULE_DIR;
+    std::string installed = installation_root(app->GetApplicationDirectory()) + "/lib/qor";
+    if (load_from(app->GetApplicationDirectory(), why) || load_from(installed.c_str(), why)) return loaded;
+    if (why.empty())
+        why = std::string(QOR_GUI_MODULE_FILE) + " is neither beside the interpreter nor in " + installed;
     std::snprintf(string, STRING_SIZE, "Can not load the GUI: %s", why.c_str());
     app->ErrorGen(string);  // does not return on the interpreter thread
     return nullptr;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks of the installed tree: `cmake --install` into a DESTDIR staging
 # folder, then the files in their places, the manual page, the desktop
-# entries, the MIME type and icons, and the staged interpreter run from
-# there and after the tree was moved.
+# entries, the MIME type and icons, and the staged interpreter, with its
+# libraries and its GUI module, run from there and after the tree was moved.
 #   check_install.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1 source=$2
@@ -47,6 +47,13 @@ update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -q ':text/x-qor:\*\.qor$' "$work/mime/globs2" || fail "no *.qor glob in the MIME database"
 grep -q -a '#!/usr/bin/env qor' "$work/mime/magic" || fail "no #! magic in the MIME database"
 
+# The staged interpreter runs GUI programs with the module of its own tree
+# (../lib/qor beside bin/), here and after the tree was moved.
+gui_program="$work/window.qor"
+printf 'window open 10,10 to 200,100, "w", "Staged"\nwindow close "w"\nprint "window shown"\n' > "$gui_program"
+run_gui() { QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" "$1/bin/qor" "$gui_program" 2>&1; }
+mkdir -p "$work/run" && chmod 700 "$work/run"
+
 # The staged interpreter runs, and finds the libraries of its own tree.
 mkdir -p "$root/share/qor/lib"
 printf 'print "installed library"\n' > "$root/share/qor/lib/shipped.qor"
@@ -54,9 +61,18 @@ out=$("$root/bin/qor" "$root/share/doc/qor/examples/hello.qor" 2>&1) || fail "he
 [ -n "$out" ] || fail "hello.qor printed nothing"
 out=$(cd "$work" && "$root/bin/qor" -execute 'import shipped' 2>&1)
 [ "$out" = "installed library" ] || fail "staged tree: $out"
+out=$(run_gui "$root") && [ "$out" = "window shown" ] || fail "GUI in the staged tree: $out"
 mv "$work/stage/usr" "$work/moved"
 out=$(cd "$work" && "$work/moved/bin/qor" -execute 'import shipped' 2>&1)
 [ "$out" = "installed library" ] || fail "moved tree: $out"
+out=$(run_gui "$work/moved") && [ "$out" = "window shown" ] || fail "GUI in the moved tree: $out"
+# Without its module the tree names the folder it looked in.
+mv "$work/moved/lib/qor" "$work/module-away"
+out=$(run_gui "$work/moved")
+case $out in
+*"neither beside the interpreter nor in $work/moved/lib/qor"*) ;;
+*) fail "a tree without its module: $out" ;;
+esac
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
