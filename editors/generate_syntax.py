@@ -54,16 +54,28 @@ def keywords(lexer_text):
             if kind not in KINDS:
                 sys.exit(f"generate_syntax.py: unknown keyword kind '{kind}'")
             continue
-        if not line.startswith('"'):
-            continue
-        words = [w for w in QUOTED.findall(rule_pattern(line)) if WORD.match(w)]
-        if not words:
-            continue
-        if kind is None:
-            found.append(("comments" if words[0] in COMMENT_WORDS else "statements", words))
-        else:
-            found.append((kind, words))
+        for words in rule_keywords(line):
+            if kind is None:
+                found.append(("comments" if words[0] in COMMENT_WORDS else "statements", words))
+            else:
+                found.append((kind, words))
     return found
+
+
+def rule_keywords(line):
+    """The keyword forms of one rule line: ("a"|"b")... gives a and b,
+    "a""b"?... gives a and ab, any other quoted words one form."""
+    if not line.startswith(('"', '("')):
+        return []
+    pattern = rule_pattern(line)
+    choice = re.match(r'^\(((?:"\w+"\|?)+)\)', pattern)
+    if choice:
+        return [[w] for w in QUOTED.findall(choice.group(1))]
+    optional = re.match(r'^"(\w+)""(\w+)"\?', pattern)
+    if optional:
+        return [[optional.group(1)], [optional.group(1) + optional.group(2)]]
+    words = [w for w in QUOTED.findall(pattern) if WORD.match(w)]
+    return [words] if words else []
 
 
 def by_kind(found, kind):

@@ -1,32 +1,25 @@
 #!/usr/bin/env python3
 """Checks that the editors' syntax files highlight every keyword of the
-lexer: each rule of frontend/lexer.l that starts with a quoted word must be
+lexer: each keyword form of frontend/lexer.l's rules must be
 matched whole by a keyword or comment pattern of the GtkSourceView file, and
 each of its words must be a keyword or comment word of the
 KSyntaxHighlighting file. Both files must be well-formed XML.
 
-    check_syntax.py LEXER.l QOR.lang QOR.xml
+    check_syntax.py SOURCE_DIR QOR.lang QOR.xml
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-GTK = "{http://www.gnome.org/}"
 
 
-def lexer_keywords(path):
-    """The quoted words of each rule that starts with one ("end"{WS}+"if"
-    gives ["end", "if"])."""
-    rules = open(path, encoding="utf-8").read().split("\n%%\n")[1]
-    found = []
-    for line in rules.split("\n"):
-        if not line.startswith('"'):
-            continue
-        pattern = re.match(r'((?:"(?:[^"\\]|\\.)*"|\[[^\]]*\]|[^\s"\[])+)', line).group(1)
-        words = [w for w in re.findall(r'"((?:[^"\\]|\\.)*)"', pattern) if re.match(r"^[a-z][a-z0-9_-]*\$?$", w)]
-        if words:
-            found.append(words)
-    return found
+def lexer_keywords(source, path):
+    """The keyword forms of the lexer's rules, as the generator reads them
+    ("end"{WS}+"if" gives ["end", "if"])."""
+    sys.path.insert(0, os.path.join(source, "editors"))
+    from generate_syntax import keywords
+    return [words for _, words in keywords(open(path, encoding="utf-8").read())]
 
 
 def gtk_patterns(path):
@@ -43,8 +36,8 @@ def kde_words(path):
 
 
 def main():
-    lexer, lang, kde = sys.argv[1:4]
-    keywords = lexer_keywords(lexer)
+    source, lang, kde = sys.argv[1:4]
+    keywords = lexer_keywords(source, os.path.join(source, "frontend", "lexer.l"))
     patterns, words = gtk_patterns(lang), kde_words(kde)
     missing = 0
     for form in keywords:
@@ -56,7 +49,7 @@ def main():
             if w not in words:
                 print(f"qor.xml does not highlight '{w}'")
                 missing += 1
-    print(f"{len(keywords)} keyword rules, {missing} missing")
+    print(f"{len(keywords)} keyword forms, {missing} missing")
     return 1 if missing or not keywords else 0
 
 
