@@ -147,6 +147,54 @@ public:
 
     void CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label,
                       const char *view);
+    void ButtonImage(double x, double y, const char *id, const char *pressedImage, const char *normalImage,
+                     const char *disabledImage, const char *view);
+    void CheckboxImage(double x, double y, const char *id, const char *onImage, const char *offImage,
+                       const char *disabledOnImage, const char *disabledOffImage, int checked, const char *view);
+    void CreateCheckBox(double x, double y, const char *id, const char *label, int checked, const char *view);
+    void CheckboxSet(const char *id, int value);
+    void CreateRadioButton(double x, double y, const char *id, const char *label, int selected, const char *view);
+    void RadioSet(const char *id, int value);
+    void CreateTextControl(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                           const char *text, const char *view);
+    void TextControl(const char *id, const char *text);
+    void TextControl(const char *id, int mode);
+    void TextControl(const char *id);
+    std::string TextControlGet(const char *id);
+    void CreateText(double x, double y, const char *id, const char *text, const char *view);
+    void Text2(double x1, double y1, double x2, double y2, const char *id, const char *text, const char *view);
+    void TextAlign(const char *id, const char *option);
+    void Slider(double x1, double y1, double x2, double y2, const char *id, const char *label, int minimum,
+                int maximum, const char *view);
+    void Slider(double x1, double y1, double x2, double y2, const char *id, const char *label, int minimum,
+                int maximum, const char *options, const char *view);
+    void SetSlider(const char *id, const char *minLabel, const char *maxLabel);
+    void SetSlider(const char *id, const char *location, int count);
+    void SetSlider(const char *id, const char *option, int r, int g, int b);
+    void SetSlider(const char *id, int value);
+    int SliderGet(const char *id);
+    void SetOption(const char *id, const char *option, const char *text);
+    void SetOption(const char *id, const char *option, int r, int g, int b);
+    void SetOption(const char *id, const char *option);
+    void SetOption(const char *id, const char *option, int flag);
+    void SetOption(const char *id, const char *option, double x, double y);
+    void ColorControl(double x, double y, const char *id, const char *view);
+    void ColorControl(const char *id, int r, int g, int b);
+    int ColorControlGet(const char *id, const char *component);
+    void ToolTips(const char *id, const char *text);
+    void ToolTipsColor(const char *id, int r, int g, int b);
+    void Calendar(double x, double y, const char *id, const char *format, const char *date, const char *view);
+    void Calendar(const char *id, const char *date);
+    std::string Calendar(const char *id);
+    void StatusBar(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                   const char *trailingLabel, const char *view);
+    void StatusBarSet(const char *id, const char *label, const char *trailingLabel, double value);
+    void SpinControl(double x, double y, const char *id, const char *label, int minimum, int maximum, int step,
+                     const char *view);
+    void SpinControl(const char *id, int value);
+    int SpinControlGet(const char *id);
+    void TextURL(double x, double y, const char *id, const char *text, const char *url, const char *view);
+    void TextURL(const char *id, const char *option, int r, int g, int b);
 
     // (end of buttons and simple controls)
 

@@ -7,11 +7,14 @@
 #include "gui/testing/QorTestScript.h"
 
 #include "gui/module/core/QorGui.h"
+#include "gui/module/core/QorWidget.h"
 #include "gui/module/views/QorView.h"
 #include "gui/module/views/QorWindow.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -68,6 +71,27 @@ QString label_of(QWidget *widget) {
     return text.isValid() ? " text=" + text.toString() : QString();
 }
 
+// What else a report tells of a widget: checked or not, disabled, its
+// tooltip, and what the widget itself describes.
+QString details_of(QWidget *widget) {
+    QString details;
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (button && button->isCheckable()) details += button->isChecked() ? " checked" : " unchecked";
+    if (!widget->isEnabled()) details += " disabled";
+    if (!widget->toolTip().isEmpty()) details += " tooltip=" + widget->toolTip();
+    if (QorWidgetBase *base = QorWidgetBase::Of(widget)) {
+        QString own = base->Describe();
+        if (!own.isEmpty()) details += " " + own;
+    }
+    return details;
+}
+
+// Where keys typed at a widget go: the widget that takes its focus.
+QWidget *key_target(QWidget *widget) {
+    while (widget->focusProxy()) widget = widget->focusProxy();
+    return widget;
+}
+
 QString state_of(QWidget *window) {
     QString state = window->isMinimized() ? "minimized" : window->isMaximized() ? "maximized" : "normal";
     return window->updatesEnabled() ? state : state + ",no-updates";
@@ -96,6 +120,13 @@ QorTestScript::QorTestScript(QorInterface *application, const char *file) : app(
     }
     connect(&timer, &QTimer::timeout, this, [this] { Tick(); });
     timer.start(5);
+    for (const char *scheme : {"http", "https", "ftp", "mailto", "file"})
+        QDesktopServices::setUrlHandler(scheme, &urlWatch, "Open");
+}
+
+void QorUrlWatch::Open(const QUrl &url) {
+    std::fprintf(stdout, "harness: open %s\n", url.toString().toUtf8().constData());
+    std::fflush(stdout);
 }
 
 void QorTestScript::Tick() {
@@ -246,12 +277,12 @@ void QorTestScript::Perform(const action &a) {
         QCoreApplication::processEvents();
     } else if (what == "type") {
         need(2);
-        QWidget *widget = Widget(a, 1);
+        QWidget *widget = key_target(Widget(a, 1));
         lock.lock();
         QTest::keyClicks(widget, a.words[2]);
     } else if (what == "key" || what == "keydown" || what == "keyup") {
         need(2);
-        QWidget *widget = Widget(a, 1);
+        QWidget *widget = key_target(Widget(a, 1));
         QKeyCombination key = key_of(2);
         Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
         QTest::KeyAction action = what == "key" ? QTest::Click : what == "keydown" ? QTest::Press : QTest::Release;
@@ -302,7 +333,8 @@ void QorTestScript::Perform(const action &a) {
                        .arg(window->maximumWidth())
                        .arg(window->maximumHeight()));
         else
-            Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden") + label_of(widget));
+            Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden") + label_of(widget) +
+                   details_of(widget));
     } else {
         Fail(a, "unknown action '" + what + "'");
     }

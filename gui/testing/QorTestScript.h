@@ -8,11 +8,20 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <vector>
 
 class QorInterface;
 class QWidget;
+
+// Addresses the program opens with the desktop's opener are printed
+// ("harness: open URL") instead of opened.
+class QorUrlWatch : public QObject {
+    Q_OBJECT
+public slots:
+    void Open(const QUrl &url);
+};
 
 class QorTestScript : public QObject {
 public:
@@ -27,6 +36,7 @@ private:
     std::vector<action> actions;
     size_t next = 0;
     QTimer timer;
+    QorUrlWatch urlWatch;
     // What the current action waits for.
     enum { NOTHING, WIDGET, PATH, SYNC, PAUSE } waiting = NOTHING;
     qint64 waitStarted = 0;

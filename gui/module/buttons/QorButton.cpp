@@ -4,11 +4,9 @@
 #include "gui/module/core/QorGui.h"
 #include "gui/module/views/QorLayout.h"
 #include "gui/module/views/QorView.h"
-#include "gui/module/views/QorWindow.h"
-
 
 QorButton::QorButton(const QRect &frame, const QString &name, const QString &label, QWidget *parent)
-    : QorWidget(frame, name, label, parent) {
+    : QorWidget(frame, name, button_label(label), parent) {
     connect(this, &QPushButton::clicked, this, [this] { Queue(Identifier() + "|"); });
 }
 

@@ -4,9 +4,11 @@
 
 #include <QPushButton>
 
+#include "gui/module/buttons/QorControl.h"
 #include "gui/module/core/QorWidget.h"
 
-class QorButton : public QorWidget<QPushButton> {
+class QorButton : public QorWidget<QPushButton>, public QorControl {
 public:
     QorButton(const QRect &frame, const QString &name, const QString &label, QWidget *parent);
+    void SetLabel(const QString &label) override { setText(button_label(label)); }
 };

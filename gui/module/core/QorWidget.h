@@ -34,6 +34,9 @@ public:
     // Appends text to the message buffer of the widget's window.
     void Queue(const std::string &text) const;
     void SetToolTip(const QString &text) { self->setToolTip(text); }
+    // What a test report shows of the widget beyond its geometry, text,
+    // check state, enabling and tooltip ("" when nothing).
+    virtual QString Describe() const { return QString(); }
     void SetEnabled(bool enabled) { self->setEnabled(enabled); }
     void SetHidden(bool hidden) { self->setVisible(!hidden); }
     // Moves and resizes the widget (parent's pixels) and records the frame

@@ -49,6 +49,42 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
     // ======================================= buttons and simple controls
     case cmd::createbutton: createbutton(cmd, app); break;
+    case cmd::buttonimage: buttonimage(cmd, app); break;
+    case cmd::createcheckbox: createcheckbox(cmd, app); break;
+    case cmd::checkboximage: checkboximage(cmd, app); break;
+    case cmd::checkboxset: checkboxset(cmd, app); break;
+    case cmd::createradiobutton: createradiobutton(cmd, app); break;
+    case cmd::radioset: radioset(cmd, app); break;
+    case cmd::createtextcontrol: createtextcontrol(cmd, app); break;
+    case cmd::textcontrol2: textcontrol2(cmd, app); break;
+    case cmd::textcontrol3: textcontrol3(cmd, app); break;
+    case cmd::textcontrol4: textcontrol4(cmd, app); break;
+    case cmd::createtext: createtext(cmd, app); break;
+    case cmd::text2: text2(cmd, app); break;
+    case cmd::textalign: textalign(cmd, app); break;
+    case cmd::slider1: slider1(cmd, app); break;
+    case cmd::slider2: slider2(cmd, app); break;
+    case cmd::slider3: slider3(cmd, app); break;
+    case cmd::slider4: slider4(cmd, app); break;
+    case cmd::slider5: slider5(cmd, app); break;
+    case cmd::slider6: slider6(cmd, app); break;
+    case cmd::option1: option1(cmd, app); break;
+    case cmd::option2: option2(cmd, app); break;
+    case cmd::option3: option3(cmd, app); break;
+    case cmd::option4: option4(cmd, app); break;
+    case cmd::option5: option5(cmd, app); break;
+    case cmd::colorcontrol1: colorcontrol1(cmd, app); break;
+    case cmd::colorcontrol2: colorcontrol2(cmd, app); break;
+    case cmd::tooltip: tooltip(cmd, app); break;
+    case cmd::tooltipcolor: tooltipcolor(cmd, app); break;
+    case cmd::calendar1: calendar1(cmd, app); break;
+    case cmd::calendar3: calendar3(cmd, app); break;
+    case cmd::statusbar: statusbar(cmd, app); break;
+    case cmd::statusbarset: statusbarset(cmd, app); break;
+    case cmd::spincontrol1: spincontrol1(cmd, app); break;
+    case cmd::spincontrol2: spincontrol2(cmd, app); break;
+    case cmd::texturl1: texturl1(cmd, app); break;
+    case cmd::texturl2: texturl2(cmd, app); break;
     // (end of buttons and simple controls)
 
 
@@ -90,6 +126,11 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ======================================= buttons and simple controls
+    case fn::TEXTCONTROLGET_S: textcontrolget(cmd, app, args); break;
+    case fn::CALENDARGET_S: calendar2(cmd, app, args); break;
+    case fn::SPINCONTROLGET: spincontrolget(cmd, app, args); break;
+    case fn::SLIDERGET: sliderget(cmd, app, args); break;
+    case fn::COLORCONTROLGET: colorcontrolget(cmd, app, args); break;
     // (end of buttons and simple controls)
 
 

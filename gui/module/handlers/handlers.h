@@ -106,9 +106,103 @@ void qi_MouseSet(const char *option, QorInterface *app);
 // controls, sliders, spin controls, colour controls, status bars ...
 
 QOR_HANDLER(createbutton);
+QOR_HANDLER(buttonimage);
+QOR_HANDLER(createcheckbox);
+QOR_HANDLER(checkboximage);
+QOR_HANDLER(checkboxset);
+QOR_HANDLER(createradiobutton);
+QOR_HANDLER(radioset);
+QOR_HANDLER(createtextcontrol);
+QOR_HANDLER(textcontrol2);
+QOR_HANDLER(textcontrol3);
+QOR_HANDLER(textcontrol4);
+QOR_HANDLER(createtext);
+QOR_HANDLER(text2);
+QOR_HANDLER(textalign);
+QOR_HANDLER(slider1);
+QOR_HANDLER(slider2);
+QOR_HANDLER(slider3);
+QOR_HANDLER(slider4);
+QOR_HANDLER(slider5);
+QOR_HANDLER(slider6);
+QOR_HANDLER(option1);
+QOR_HANDLER(option2);
+QOR_HANDLER(option3);
+QOR_HANDLER(option4);
+QOR_HANDLER(option5);
+QOR_HANDLER(colorcontrol1);
+QOR_HANDLER(colorcontrol2);
+QOR_HANDLER(tooltip);
+QOR_HANDLER(tooltipcolor);
+QOR_HANDLER(calendar1);
+QOR_HANDLER(calendar3);
+QOR_HANDLER(statusbar);
+QOR_HANDLER(statusbarset);
+QOR_HANDLER(spincontrol1);
+QOR_HANDLER(spincontrol2);
+QOR_HANDLER(texturl1);
+QOR_HANDLER(texturl2);
+QOR_WRAPPER(textcontrolget);
+QOR_WRAPPER(calendar2);
+QOR_WRAPPER(spincontrolget);
+QOR_WRAPPER(sliderget);
+QOR_WRAPPER(colorcontrolget);
 
 void qi_CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label, const char *view,
                      QorInterface *app);
+void qi_ButtonImage(double x, double y, const char *id, const char *pressed, const char *normal, const char *disabled,
+                    const char *view, QorInterface *app);
+void qi_CheckboxImage(double x, double y, const char *id, const char *on, const char *off, const char *disabledOn,
+                      const char *disabledOff, double checked, const char *view, QorInterface *app);
+void qi_CreateCheckBox(double x, double y, const char *id, const char *label, double checked, const char *view,
+                       QorInterface *app);
+void qi_CheckboxSet(const char *id, double value, QorInterface *app);
+void qi_CreateRadioButton(double x, double y, const char *id, const char *label, double selected, const char *view,
+                          QorInterface *app);
+void qi_RadioSet(const char *id, double value, QorInterface *app);
+void qi_CreateTextControl(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                          const char *text, const char *view, QorInterface *app);
+void qi_TextControl2(const char *id, const char *text, QorInterface *app);
+void qi_TextControl3(const char *id, double mode, QorInterface *app);
+void qi_TextControl4(const char *id, QorInterface *app);
+std::string qi_TextControlGet(const char *id, QorInterface *app);
+void qi_CreateText(double x, double y, const char *id, const char *text, const char *view, QorInterface *app);
+void qi_Text2(double x1, double y1, double x2, double y2, const char *id, const char *text, const char *view,
+              QorInterface *app);
+void qi_TextAlign(const char *id, const char *option, QorInterface *app);
+void qi_Slider1(double x1, double y1, double x2, double y2, const char *id, const char *label, double minimum,
+                double maximum, const char *view, QorInterface *app);
+void qi_Slider2(double x1, double y1, double x2, double y2, const char *id, const char *label, double minimum,
+                double maximum, const char *options, const char *view, QorInterface *app);
+void qi_SetSlider1(const char *id, const char *minLabel, const char *maxLabel, QorInterface *app);
+void qi_SetSlider2(const char *id, const char *location, double count, QorInterface *app);
+void qi_SetSlider3(const char *id, const char *option, double r, double g, double b, QorInterface *app);
+void qi_SetSlider4(const char *id, double value, QorInterface *app);
+int qi_SliderGet(const char *id, QorInterface *app);
+void qi_SetOption1(const char *id, const char *option, const char *text, QorInterface *app);
+void qi_SetOption2(const char *id, const char *option, double r, double g, double b, QorInterface *app);
+void qi_SetOption3(const char *id, const char *option, double x, double y, QorInterface *app);
+void qi_SetOption4(const char *id, const char *option, QorInterface *app);
+void qi_SetOption5(const char *id, const char *option, double flag, QorInterface *app);
+void qi_ColorControl1(double x, double y, const char *id, const char *view, QorInterface *app);
+void qi_ColorControl2(const char *id, double r, double g, double b, QorInterface *app);
+int qi_ColorControlGet(const char *id, const char *component, QorInterface *app);
+void qi_ToolTip(const char *id, const char *text, QorInterface *app);
+void qi_ToolTipColor(const char *id, double r, double g, double b, QorInterface *app);
+void qi_Calendar1(double x, double y, const char *id, const char *format, const char *date, const char *view,
+                  QorInterface *app);
+void qi_Calendar3(const char *id, const char *date, QorInterface *app);
+std::string qi_Calendar2(const char *id, QorInterface *app);
+void qi_StatusBar(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                  const char *trailingLabel, const char *view, QorInterface *app);
+void qi_StatusBarSet(const char *id, const char *label, const char *trailingLabel, double value, QorInterface *app);
+void qi_SpinControl1(double x, double y, const char *id, const char *label, double minimum, double maximum,
+                     double step, const char *view, QorInterface *app);
+void qi_SpinControl2(const char *id, double value, QorInterface *app);
+int qi_SpinControlGet(const char *id, QorInterface *app);
+void qi_TextURL1(double x, double y, const char *id, const char *text, const char *url, const char *view,
+                 QorInterface *app);
+void qi_TextURL2(const char *id, const char *option, double r, double g, double b, QorInterface *app);
 
 // (end of buttons and simple controls)
 

@@ -62,4 +62,4 @@ row 'option set "nope", "ResizeTo", 1, 2'
 row 'option set "ok", "GrowTo", 1, 2'
 # Wrong argument kinds do not compile.
 row 'checkbox set 1, 1'
-row 'slider get "ok", 1'
+row 'print slider get 1'

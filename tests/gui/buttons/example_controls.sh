@@ -17,7 +17,7 @@ focus copies
 key copies up
 click show
 focus volume
-key volume pageup
+key volume pgup
 sync
 report progress
 grab demo controls.png

@@ -1,0 +1,35 @@
+// Image buttons and image check boxes: a button that paints the picture of
+// its state instead of a label. A one-state button shows its normal picture,
+// the pressed one while it is held, and the disabled one when disabled; a
+// two-state button (the image check box) shows on or off, each with its
+// disabled form.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+#include "gui/module/buttons/QorControl.h"
+#include "gui/module/core/QorWidget.h"
+
+class QorPictureButton : public QorWidget<QAbstractButton>, public QorControl {
+public:
+    // One state: on = pressed, off = normal, disabledOff = disabled.
+    // Two states: on, off, disabledOn, disabledOff.
+    QorPictureButton(const QRect &frame, const QString &name, bool twoState, const QPixmap &on, const QPixmap &off,
+                     const QPixmap &disabledOn, const QPixmap &disabledOff, QWidget *parent);
+    bool TwoState() const { return isCheckable(); }
+    void SetLabel(const QString &) override {}  // pictures only
+    QSize sizeHint() const override { return pictureSize; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap on, off, disabledOn, disabledOff;
+    QSize pictureSize;
+};
+
+// The picture of an image file; an empty picture when the file can not be
+// read. (Image files are read here until the drawing family's image loading
+// serves every statement that reads one.)
+QPixmap load_picture(const char *path);
