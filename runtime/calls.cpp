@@ -138,7 +138,9 @@ symbol *leave_home(symlist *list, int *count) {
     return own;
 }
 
-void leave_call(symlist *list) {
+namespace {
+// popsymlist for a call made in one step, untraced.
+inline void release_call(symlist *list) {
     call_shape *shape = list->shape;
     symbol *last_home = shape->home_last;
     if (symbol *own = last_home->next) {
@@ -163,6 +165,9 @@ void leave_call(symlist *list) {
     list->evicted = nullptr;
     symhead = list->below;
 }
+}  // namespace
+
+void leave_call(symlist *list) { release_call(list); }
 
 void leave_slow_call(symlist *list) {
     if (list->slow) list->slow->slow_calls--;
@@ -318,7 +323,7 @@ inline void clear_others(const call_shape *shape) {
 // its depth go.
 inline void finish_call(symlist *list) {
     clear_others(list->shape);
-    leave_call(list);
+    release_call(list);
     call_depth--;
 }
 
