@@ -72,8 +72,9 @@ bool take_line(const char *p) {
     return true;
 }
 
-// Loads a language file; the reason for a failure goes into `string`.
-bool load_language_file(const char *file) {
+// Reads a language file into translations; the reason for a failure goes
+// into `string`.
+bool read_language_file(const char *file) {
     FILE *in = std::fopen(file, "r");
     if (!in) {
         std::snprintf(string, STRING_SIZE, "Can not read language file '%.500s': %s", file, std::strerror(errno));
@@ -98,6 +99,16 @@ bool load_language_file(const char *file) {
     }
     std::fclose(in);
     return ok;
+}
+
+// Loads a language file. One that cannot be read or is malformed is a
+// warning, and the program goes on with the texts it had: nothing of that
+// file is kept.
+void load_language_file(const char *file) {
+    auto before = translations;
+    if (read_language_file(file)) return;
+    translations = std::move(before);
+    error(WARNING, string);
 }
 
 // Two letters of the user's language ("" for the C locale).
@@ -126,7 +137,7 @@ void load_default_file() {
     FILE *probe = std::fopen(file.c_str(), "r");
     if (!probe) return;
     std::fclose(probe);
-    if (!load_language_file(file.c_str())) qor->ErrorGen(string);
+    load_language_file(file.c_str());
 }
 
 const char *lookup(const char *text) {
@@ -138,7 +149,7 @@ const char *lookup(const char *text) {
 }  // namespace
 
 void QorInterface::SetLocalize(const char *file) {
-    if (!load_language_file(file ? file : "")) ErrorGen(string);
+    load_language_file(file ? file : "");
 }
 
 const char *_L(const char *text) { return localize ? lookup(text) : text; }

@@ -178,7 +178,9 @@ void QorTestScript::Report(const QString &text) {
 }
 
 QWidget *QorTestScript::Widget(const action &a, int word) {
-    QWidget *widget = find_anywhere(a.words.value(word));
+    // "@focus" is where the keyboard would send a key now.
+    QWidget *widget =
+        a.words.value(word) == "@focus" ? QApplication::focusWidget() : find_anywhere(a.words.value(word));
     if (!widget) Fail(a, "no widget '" + a.words.value(word) + "'");
     return widget;
 }
@@ -242,6 +244,15 @@ void QorTestScript::Perform(const action &a) {
     } else if (what == "cursor") {
         QCursor *cursor = QApplication::overrideCursor();
         Report(QString("cursor ") + (cursor && cursor->shape() == Qt::BlankCursor ? "hidden" : "shown"));
+    } else if (what == "mouse") {
+        // The mouse state a widget of the module keeps, as its base has it.
+        need(1);
+        QorWidgetBase *widget = QorWidgetBase::Of(Widget(a, 1));
+        if (!widget) Fail(a, "'" + a.words[1] + "' keeps no mouse state");
+        static const char *const events[] = {"none", "inside", "entered", "outside", "exited", "down", "up"};
+        Report(QString("mouse %1 %2 %3 %4")
+                   .arg(a.words[1], QString::fromStdString(widget->MouseText()),
+                        events[int(widget->mouseEvent) + 1], widget->mouseOutside ? "outside" : "inside"));
     } else if (what == "activate") {
         need(1);
         lock.lock();

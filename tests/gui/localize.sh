@@ -1,6 +1,7 @@
 # Localisation: translate$ works with or without LOCALIZE and without a
 # display; with LOCALIZE window titles and box labels are translated. A
-# missing or malformed language file is a GUI error; LOCALIZE alone loads the
+# missing or malformed language file is a warning, and the program goes on
+# untranslated (nothing of a malformed file is kept); LOCALIZE alone loads the
 # program's own file for the user's language when there is one.
 cat > texts.qor <<'PROGRAM'
 print "[", translate$("Open"), "]"
@@ -23,7 +24,7 @@ QOR_TEST_SCRIPT=labels.script $QOR labels.qor | cut -d' ' -f1-7
 echo 'localize "missing.lang"' > missing.qor
 env -u QT_QPA_PLATFORM $QOR missing.qor
 echo "status $?"
-printf 'print "before"\nlocalize "broken.lang"\nprint "after"\n' > broken.qor
+printf 'print "before"\nlocalize "broken.lang"\nprint "after: ", translate$("fine")\n' > broken.qor
 $QOR broken.qor
 echo "status $?"
 mkdir folder.lang

@@ -35,6 +35,11 @@ row 'mouse set "blink"'
 row 'print mouse message$ "ok"'
 row 'print keyboard message$ "nope"'
 row 'print ismousein "nope"'
+# Only what the program's statements created is found (the box of a box
+# view is), never one of Qt's own inner widgets, which have no names or
+# names of their own.
+row 'boxview 130,10 to 190,90, "bx", "Box", 1, "w": print view get "bbox", "exists", view get "", "exists", view get "bx", "exists"'
+row 'print view get "", "width"'
 # A long identifier is named in full (shown here by its length).
 long=$(printf 'x%.0s' $(seq 3000))
 row "window close \"$long\"" | sed "s/$long/<3000 x>/"

@@ -104,8 +104,11 @@ QWidget *lookup_widget(QorInterface *app, const char *id, bool (*fits)(QWidget *
 // canvases join here when they exist); NULL after Error(id, typeName).
 QorView *lookup_target(QorInterface *app, const char *id, const char *typeName);
 
-// The first descendant of root named name (root itself first), depth first.
+// The first descendant of root named name (root itself first), depth first,
+// whatever made it (the test harness's search).
 QWidget *find_named(QWidget *root, const QString &name);
+// The same among the widgets the program created (the program's lookups).
+QWidget *find_created(QWidget *root, const QString &name);
 
 // Removes the registrations of view and of every registered view inside it
 // (before the views are deleted).

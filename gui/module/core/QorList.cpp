@@ -4,6 +4,8 @@
 #include "gui/module/core/QorList.h"
 
 #include "gui/module/core/QorGui.h"
+#include "gui/module/core/QorWidget.h"
+#include "gui/module/views/QorLayout.h"
 #include "gui/module/views/QorView.h"
 #include "gui/module/views/QorWindow.h"
 
@@ -80,6 +82,19 @@ QWidget *find_named(QWidget *root, const QString &name) {
     return nullptr;
 }
 
+// The first widget the program's statements created (a widget of the base or
+// one they placed, like the box of a box view) named name, inside root or
+// root itself, depth first; Qt's own inner widgets never match.
+QWidget *find_created(QWidget *root, const QString &name) {
+    if (root->objectName() == name && (QorWidgetBase::Of(root) || placed_by_program(root))) return root;
+    for (QObject *child : root->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow()) continue;
+        if (QWidget *found = find_created(widget, name)) return found;
+    }
+    return nullptr;
+}
+
 QorView *lookup_view(QorInterface *app, const char *id, const char *type) {
     auto *view = dynamic_cast<QorView *>(app->viewList->GetView(id));
     if (!view) {
@@ -100,7 +115,7 @@ QWidget *find_widget(QorInterface *app, const char *id, bool (*fits)(QWidget *))
         if (!view) continue;
         // The first object of that name decides for this registration: one
         // of the wrong kind is passed over.
-        QWidget *found = find_named(view, name);
+        QWidget *found = find_created(view, name);
         if (found && fits(found)) return found;
     }
     return nullptr;

@@ -28,7 +28,12 @@ void QorWidgetBase::TakeMouse(const QMouseEvent *event, QorMouse kind) {
     mouseEvent = kind;
 }
 
-void QorWidgetBase::MousePressed(const QMouseEvent *event) { TakeMouse(event, QorMouse::DOWN); }
+void QorWidgetBase::MousePressed(const QMouseEvent *event) {
+    // A click into a window the program deactivated gives it the keys back.
+    if (!self->isActiveWindow())
+        if (auto *window = dynamic_cast<QorWindow *>(self->window())) window->Activate();
+    TakeMouse(event, QorMouse::DOWN);
+}
 
 void QorWidgetBase::MouseReleased(const QMouseEvent *event) { TakeMouse(event, QorMouse::UP); }
 

@@ -60,6 +60,8 @@ void place_child(QWidget *child, const QRect &frame, int mode) {
     child->setProperty(PARENT, child->parentWidget() ? child->parentWidget()->size() : QSize());
 }
 
+bool placed_by_program(const QWidget *child) { return child->property(FRAME).isValid(); }
+
 void set_follow_mode(QWidget *child, int mode) { child->setProperty(MODE, mode); }
 
 int follow_mode(const QWidget *child) {

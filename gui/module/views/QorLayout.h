@@ -33,6 +33,10 @@ int creation_mode(QWidget *inWindow, int kindDefault);
 // the parent's present size, from which later resizes place it.
 void place_child(QWidget *child, const QRect &frame, int mode);
 
+// Whether child was placed with place_child: made by a statement of the
+// program, not one of Qt's own inner widgets.
+bool placed_by_program(const QWidget *child);
+
 // Changes the remembered mode of a child placed before.
 void set_follow_mode(QWidget *child, int mode);
 int follow_mode(const QWidget *child);

@@ -31,9 +31,22 @@ void QorWindow::Queue(const std::string &text) { hub->Append(buffer.get(), text)
 void QorWindow::SetDrops(const std::string &texts) { hub->SetDrops(buffer.get(), texts); }
 
 void QorWindow::closeEvent(QCloseEvent *event) {
-    // The close box asks; the program decides.
-    Queue(windowId + ":_QuitRequested|");
+    // The close box asks; the program decides. A window that is not
+    // closable has no close box: a request that reaches it anyway (a window
+    // manager that keeps the box) asks nothing.
+    if (!(windowFlags & wflag::NOT_CLOSABLE)) Queue(windowId + ":_QuitRequested|");
     event->ignore();
+}
+
+void QorWindow::Activate() {
+    // After a deactivation through setActiveWindow(nullptr) the platform
+    // still counts the window as active and sends no new activation, so
+    // Qt is told directly.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (!isActiveWindow()) QApplication::setActiveWindow(this);
+#endif
+    activateWindow();
+    raise();
 }
 
 void QorWindow::changeEvent(QEvent *event) {
@@ -139,7 +152,12 @@ void settle() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEven
 void QorInterface::OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title) {
     auto *window = new QorWindow(frame_rect(x1, y1, x2, y2), qtext(id), qtext(title), &gui->hub);
     viewList->AddView(id, window->topView, 1);
+    // The keys go to the window's top view until the user clicks another
+    // view or tabs to a control. Without a window manager nothing else
+    // activates a new window.
+    window->topView->setFocus(Qt::OtherFocusReason);
     window->show();
+    window->activateWindow();
     window->layout = -1;
     settle();
 }
@@ -233,8 +251,7 @@ void QorInterface::WindowSet(const char *option, const char *id) {
 #endif
         }
     } else if (has_keyword(option, "activate")) {
-        window->activateWindow();
-        window->raise();
+        window->Activate();
     } else if (has_keyword(option, "disable-updates")) {
         window->setUpdatesEnabled(false);
     } else if (has_keyword(option, "enable-updates")) {

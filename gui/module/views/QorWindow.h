@@ -54,6 +54,8 @@ public:
     // Makes the Qt window follow look, feel, flags and limits.
     void ApplyLookAndFlags();
     void ApplySizeLimits();
+    // Makes the window the active one (also after a deactivation).
+    void Activate();
     // Queues a message text; sets the drop texts (replacing the last drop).
     void Queue(const std::string &text);
     void SetDrops(const std::string &texts);
