@@ -109,6 +109,10 @@ static const char *parser_message(const char *text) {
 %left '*' '/'
 %left tPOW
 %nonassoc UMINUS
+/* A "," right after a complete argument list continues the list: a GUI
+   query whose short form is the start of a longer one (treebox get s and
+   treebox get s, s, n) takes the longer one. */
+%precedence ','
 
 //@FAMILY_DECLARATIONS
 
