@@ -200,7 +200,60 @@ public:
 
 
     // ===================================================== list controls
-    // gui/module/lists/
+    // gui/module/lists/: list boxes (positions 1-based), drop boxes (the
+    // marked item's index 0-based), tree boxes (positions in the full list,
+    // collapsed items counted) and column boxes. Items and cells are added
+    // through the lists' feeds (gui/module/lists/QorListFeed.h).
+
+    void CreateListBox(double x1, double y1, double x2, double y2, const char *id, int scrollbars, const char *view);
+    void ClearItems(const char *id);
+    void ListboxSelect(const char *id, int n);
+    void ListboxRemove(const char *id, int n);
+    void RemoveItem(const char *id, const char *text);
+    std::string ListboxGet(const char *id, int n);
+    int ListboxCount(const char *id);
+    int ListboxGetNum(const char *id);
+    void ListSort(const char *id);
+
+    void CreateDropBox(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                       const char *view);
+    void CreateItem(const char *id, const char *text);
+    void DropBoxSelect(const char *id, int n);
+    void DropBoxRemove(const char *id, int n);
+    void DropBoxClear(const char *id);
+    int DropBoxCount(const char *id);
+    std::string DropBoxGet(const char *id, int n);
+    int DropboxGetNum(const char *id);
+
+    void TreeBox1(double x1, double y1, double x2, double y2, const char *id, int scrollbars, const char *view);
+    void TreeBox2(const char *id, const char *text);
+    void TreeBox3(const char *id, const char *head, const char *text, int expanded);
+    void TreeBox12(const char *id, const char *text, int position);
+    void Treebox13(const char *id, const char *text, int n);
+    void TreeBox4(const char *id);
+    void TreeBox5(const char *id, const char *text);
+    void TreeBox8(const char *id, int n);
+    void TreeBox9(const char *id, const char *head, const char *text);
+    void TreeBox7(const char *id, int n);
+    void TreeBox10(const char *id, const char *text);
+    void TreeBox11(const char *id, const char *text);
+    void TreeSort(const char *id);
+    std::string TreeboxGet(const char *id, int n);
+    int TreeboxCount(const char *id);
+    int TreeboxGetNum(const char *id);
+    int TreeboxGetOpt(const char *id, const char *text, int n);
+
+    void FileBox(double x1, double y1, double x2, double y2, const char *id, bool horizontalScrollbar,
+                 const char *options, const char *view);
+    void FileBoxAdd(const char *id, const char *title, int position, double maxWidth, double minWidth, double width,
+                    const char *align);
+    void FileBoxClear(const char *id);
+    void ColumnBoxRemove(const char *id, int row);
+    void ColumnBoxSelect(const char *id, int row);
+    std::string ColumnBoxGet(const char *id, int column, int row);
+    int ColumnBoxCount(const char *id);
+    int ColumnboxGetNum(const char *id);
+    void ColumnBoxColor(const char *id, const char *option, int r, int g, int b);
 
     // (end of list controls)
 

@@ -12,6 +12,8 @@
 #include "gui/module/views/QorWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QTest>
+#include <QTreeView>
 #include <QUrl>
 
 #include <unistd.h>
@@ -95,6 +98,17 @@ QWidget *key_target(QWidget *widget) {
 QString state_of(QWidget *window) {
     QString state = window->isMinimized() ? "minimized" : window->isMaximized() ? "maximized" : "normal";
     return window->updatesEnabled() ? state : state + ",no-updates";
+}
+
+// The n-th row (1-based) that an item view shows, in column `column`: rows
+// inside collapsed tree items are not shown. Invalid when there is none.
+QModelIndex shown_row(QAbstractItemView *view, int n, int column) {
+    QAbstractItemModel *model = view->model();
+    if (!model || n < 1) return QModelIndex();
+    auto *tree = qobject_cast<QTreeView *>(view);
+    QModelIndex index = model->index(0, 0);
+    for (int i = 1; i < n && index.isValid(); i++) index = tree ? tree->indexBelow(index) : model->index(i, 0);
+    return index.isValid() ? index.siblingAtColumn(column) : index;
 }
 
 Qt::MouseButton button_of(const QString &word) {
@@ -346,6 +360,52 @@ void QorTestScript::Perform(const action &a) {
         else
             Report("widget " + a.words[1] + " " + size + (widget->isVisible() ? " shown" : " hidden") + label_of(widget) +
                    details_of(widget));
+    } else if (what == "clickitem" || what == "doubleclickitem" || what == "cellpixel") {
+        // Lists, trees and column boxes: a click, a double click or a pixel
+        // in a row as shown.
+        need(what == "cellpixel" ? 5 : 2);
+        auto *view = dynamic_cast<QAbstractItemView *>(Widget(a, 1));
+        if (!view) Fail(a, "'" + a.words[1] + "' shows no rows");
+        QModelIndex index = shown_row(view, number(2), what == "cellpixel" ? number(3) - 1 : 0);
+        if (!index.isValid()) Fail(a, "'" + a.words[1] + "' shows no row " + a.words[2]);
+        view->scrollTo(index);
+        QRect cell = view->visualRect(index);
+        if (what == "cellpixel") {
+            QColor colour = view->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(number(4), number(5)));
+            Report(QString("cellpixel %1 = %2 %3 %4")
+                       .arg(a.words.mid(1, 5).join(' '))
+                       .arg(colour.red())
+                       .arg(colour.green())
+                       .arg(colour.blue()));
+            return;
+        }
+        lock.lock();
+        if (what == "clickitem")
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        else
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        StartSync();
+    } else if (what == "pick") {
+        // A drop box: its menu opens, and a click picks item N.
+        need(2);
+        QWidget *widget = Widget(a, 1);
+        auto *box = qobject_cast<QComboBox *>(widget);
+        if (!box) box = widget->findChild<QComboBox *>();
+        if (!box) Fail(a, "'" + a.words[1] + "' has no menu");
+        int n = number(2);
+        if (n < 1 || n > box->count()) Fail(a, "'" + a.words[1] + "' has no item " + a.words[2]);
+        box->showPopup();
+        // A release right after the menu opened would count as the end of
+        // the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView *list = box->view();
+        QModelIndex index = list->model()->index(n - 1, box->modelColumn());
+        list->scrollTo(index);
+        QPoint at = list->visualRect(index).center();
+        lock.lock();
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        StartSync();
     } else {
         Fail(a, "unknown action '" + what + "'");
     }

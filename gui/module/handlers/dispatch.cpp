@@ -89,6 +89,39 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
 
     // ===================================================== list controls
+    case cmd::createlistbox: createlistbox(cmd, app); break;
+    case cmd::clearitems: clearitems(cmd, app); break;
+    case cmd::listboxadd1: listboxadd1(cmd, app); break;
+    case cmd::listboxadd2: listboxadd2(cmd, app); break;
+    case cmd::removeitem: removeitem(cmd, app); break;
+    case cmd::listboxremove: listboxremove(cmd, app); break;
+    case cmd::listboxselect: listboxselect(cmd, app); break;
+    case cmd::listsort: listsort(cmd, app); break;
+    case cmd::createdropbox: createdropbox(cmd, app); break;
+    case cmd::createitem: createitem(cmd, app); break;
+    case cmd::dropboxclear: dropboxclear(cmd, app); break;
+    case cmd::dropboxremove: dropboxremove(cmd, app); break;
+    case cmd::dropboxselect: dropboxselect(cmd, app); break;
+    case cmd::treebox1: treebox1(cmd, app); break;
+    case cmd::treebox2: treebox2(cmd, app); break;
+    case cmd::treebox3: treebox3(cmd, app); break;
+    case cmd::treebox12: treebox12(cmd, app); break;
+    case cmd::treebox13: treebox13(cmd, app); break;
+    case cmd::treebox4: treebox4(cmd, app); break;
+    case cmd::treebox5: treebox5(cmd, app); break;
+    case cmd::treebox7: treebox7(cmd, app); break;
+    case cmd::treebox8: treebox8(cmd, app); break;
+    case cmd::treebox9: treebox9(cmd, app); break;
+    case cmd::treebox10: treebox10(cmd, app); break;
+    case cmd::treebox11: treebox11(cmd, app); break;
+    case cmd::treesort: treesort(cmd, app); break;
+    case cmd::filebox: filebox(cmd, app); break;
+    case cmd::columnboxadd: columnboxadd(cmd, app); break;
+    case cmd::fileboxadd2: fileboxadd2(cmd, app); break;
+    case cmd::fileboxclear: fileboxclear(cmd, app); break;
+    case cmd::columnboxremove: columnboxremove(cmd, app); break;
+    case cmd::columnboxselect: columnboxselect(cmd, app); break;
+    case cmd::columnboxcolor: columnboxcolor(cmd, app); break;
     // (end of list controls)
 
 
@@ -135,6 +168,19 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ===================================================== list controls
+    case fn::LISTBOXGET_S: listboxget(cmd, app, args); break;
+    case fn::LISTBOXCOUNT: listboxcount(cmd, app, args); break;
+    case fn::LISTBOXGETNUM: listboxgetnum(cmd, app, args); break;
+    case fn::DROPBOXGET_S: dropboxget(cmd, app, args); break;
+    case fn::DROPBOXCOUNT: dropboxcount(cmd, app, args); break;
+    case fn::DROPBOXGETNUM: dropboxgetnum(cmd, app, args); break;
+    case fn::TREEBOXGET_S: treeboxget(cmd, app, args); break;
+    case fn::TREEBOXCOUNT: treeboxcount(cmd, app, args); break;
+    case fn::TREEBOXGETNUM: treeboxgetnum(cmd, app, args); break;
+    case fn::TREEBOXGETOPT: treeboxgetopt(cmd, app, args); break;
+    case fn::COLUMNBOXGET_S: columnboxget(cmd, app, args); break;
+    case fn::COLUMNBOXCOUNT: columnboxcount(cmd, app, args); break;
+    case fn::COLUMNBOXGETNUM: columnboxgetnum(cmd, app, args); break;
     // (end of list controls)
 
 

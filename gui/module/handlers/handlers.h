@@ -210,6 +210,106 @@ void qi_TextURL2(const char *id, const char *option, double r, double g, double 
 // ========================================================= list controls
 // handlers/lists.cpp: list boxes, drop boxes, column boxes, tree boxes.
 
+QOR_HANDLER(createlistbox);
+QOR_HANDLER(clearitems);
+QOR_HANDLER(listboxadd1);
+QOR_HANDLER(listboxadd2);
+QOR_HANDLER(removeitem);
+QOR_HANDLER(listboxremove);
+QOR_HANDLER(listboxselect);
+QOR_HANDLER(listsort);
+QOR_HANDLER(createdropbox);
+QOR_HANDLER(createitem);
+QOR_HANDLER(dropboxclear);
+QOR_HANDLER(dropboxremove);
+QOR_HANDLER(dropboxselect);
+QOR_HANDLER(treebox1);
+QOR_HANDLER(treebox2);
+QOR_HANDLER(treebox3);
+QOR_HANDLER(treebox12);
+QOR_HANDLER(treebox13);
+QOR_HANDLER(treebox4);
+QOR_HANDLER(treebox5);
+QOR_HANDLER(treebox7);
+QOR_HANDLER(treebox8);
+QOR_HANDLER(treebox9);
+QOR_HANDLER(treebox10);
+QOR_HANDLER(treebox11);
+QOR_HANDLER(treesort);
+QOR_HANDLER(filebox);
+QOR_HANDLER(columnboxadd);
+QOR_HANDLER(fileboxadd2);
+QOR_HANDLER(fileboxclear);
+QOR_HANDLER(columnboxremove);
+QOR_HANDLER(columnboxselect);
+QOR_HANDLER(columnboxcolor);
+QOR_WRAPPER(listboxget);
+QOR_WRAPPER(listboxcount);
+QOR_WRAPPER(listboxgetnum);
+QOR_WRAPPER(dropboxget);
+QOR_WRAPPER(dropboxcount);
+QOR_WRAPPER(dropboxgetnum);
+QOR_WRAPPER(treeboxget);
+QOR_WRAPPER(treeboxcount);
+QOR_WRAPPER(treeboxgetnum);
+QOR_WRAPPER(treeboxgetopt);
+QOR_WRAPPER(columnboxget);
+QOR_WRAPPER(columnboxcount);
+QOR_WRAPPER(columnboxgetnum);
+
+void qi_CreateListBox(double x1, double y1, double x2, double y2, const char *id, double scrollbars,
+                      const char *view, QorInterface *app);
+void qi_ClearItems(const char *id, QorInterface *app);
+void qi_ListboxAdd1(const char *id, const char *text, QorInterface *app);
+void qi_ListboxAdd2(const char *id, double position, const char *text, QorInterface *app);
+void qi_RemoveItem(const char *id, const char *text, QorInterface *app);
+void qi_ListboxRemove(const char *id, double n, QorInterface *app);
+void qi_ListboxSelect(const char *id, double n, QorInterface *app);
+void qi_ListSort(const char *id, QorInterface *app);
+std::string qi_ListboxGet(const char *id, double n, QorInterface *app);
+int qi_ListboxCount(const char *id, QorInterface *app);
+int qi_ListboxGetNum(const char *id, QorInterface *app);
+void qi_CreateDropBox(double x1, double y1, double x2, double y2, const char *id, const char *label,
+                      const char *view, QorInterface *app);
+void qi_CreateItem(const char *id, const char *text, QorInterface *app);
+void qi_DropBoxClear(const char *id, QorInterface *app);
+void qi_DropBoxRemove(const char *id, double n, QorInterface *app);
+void qi_DropBoxSelect(const char *id, double n, QorInterface *app);
+std::string qi_DropBoxGet(const char *id, double n, QorInterface *app);
+int qi_DropBoxCount(const char *id, QorInterface *app);
+int qi_DropboxGetNum(const char *id, QorInterface *app);
+void qi_TreeBox1(double x1, double y1, double x2, double y2, const char *id, double scrollbars, const char *view,
+                 QorInterface *app);
+void qi_TreeBox2(const char *id, const char *text, QorInterface *app);
+void qi_TreeBox3(const char *id, const char *head, const char *text, double expanded, QorInterface *app);
+void qi_TreeBox12(const char *id, const char *text, double position, QorInterface *app);
+void qi_Treebox13(const char *id, const char *text, double n, QorInterface *app);
+void qi_TreeBox4(const char *id, QorInterface *app);
+void qi_TreeBox5(const char *id, const char *text, QorInterface *app);
+void qi_TreeBox7(const char *id, double n, QorInterface *app);
+void qi_TreeBox8(const char *id, double n, QorInterface *app);
+void qi_TreeBox9(const char *id, const char *head, const char *text, QorInterface *app);
+void qi_TreeBox10(const char *id, const char *text, QorInterface *app);
+void qi_TreeBox11(const char *id, const char *text, QorInterface *app);
+void qi_TreeSort(const char *id, QorInterface *app);
+std::string qi_TreeboxGet(const char *id, double n, QorInterface *app);
+int qi_TreeboxCount(const char *id, QorInterface *app);
+int qi_TreeboxGetNum(const char *id, QorInterface *app);
+int qi_TreeboxGetOpt(const char *id, const char *text, double n, QorInterface *app);
+void qi_FileBox(double x1, double y1, double x2, double y2, const char *id, double horizontalScrollbar,
+                const char *options, const char *view, QorInterface *app);
+void qi_ColumnBoxAdd(const char *id, double column, double row, double height, const char *text,
+                     QorInterface *app);
+void qi_FileBoxAdd2(const char *id, const char *title, double position, double maxWidth, double minWidth,
+                    double width, const char *align, QorInterface *app);
+void qi_FileBoxClear(const char *id, QorInterface *app);
+void qi_ColumnBoxRemove(const char *id, double row, QorInterface *app);
+void qi_ColumnBoxSelect(const char *id, double row, QorInterface *app);
+void qi_ColumnBoxColor(const char *id, const char *option, double r, double g, double b, QorInterface *app);
+std::string qi_ColumnBoxGet(const char *id, double column, double row, QorInterface *app);
+int qi_ColumnBoxCount(const char *id, QorInterface *app);
+int qi_ColumnboxGetNum(const char *id, QorInterface *app);
+
 // (end of list controls)
 
 

@@ -41,4 +41,4 @@ row 'columnbox add "c", 2, 1, 16, "y"'
 row 'columnbox color "c", "purple", 1, 2, 3'
 row 'columnbox 1,1 to 5,5, "x", 0, "", "nope"'
 # What is not an error: positions out of range where nothing is to be done.
-row 'listbox remove "l", 3 : listbox select "l", 3 : treebox select "t", 9 : columnbox select "c", 9 : dropbox remove "d", 1 : dropbox select "d", 2 : print "fine ", listbox count "l", treebox get "t", columnbox get "c", dropbox get "d"'
+row 'listbox remove "l", 3 : listbox select "l", 3 : treebox select "t", 9 : columnbox select "c", 9 : dropbox remove "d", 1 : dropbox select "d", 2 : print "fine ", listbox count "l", (treebox get "t"), columnbox get "c", dropbox get "d"'
