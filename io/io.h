@@ -115,8 +115,18 @@ int read_byte(FILE *f);
 int terminal_getbyte();         // next terminal input byte, -1 at end of input
 int terminal_at_end();          // 1 when no terminal input is left
 double terminal_input_offset(); // bytes of standard input consumed, 0 when not a file
-// End of a PRINT or INPUT statement: an interactive terminal sees its output now.
+// End of a PRINT or INPUT statement: what it wrote to a file, a pipe or the
+// terminal is handed to the system now (one write per statement).
 void end_of_statement_output();
+// True when f holds written bytes not yet handed to the system.
+inline bool output_buffered(FILE *f) {
+#if defined(__GLIBC__)
+    return f->_IO_write_ptr > f->_IO_write_base;
+#else
+    (void)f;
+    return true;
+#endif
+}
 // After a PRINT statement's stream switch or one of its items: the plain
 // items that follow (constants and resolved variables, newline, tab), the
 // colour reset and the closing stream pop are done at once, as those

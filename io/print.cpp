@@ -1,6 +1,6 @@
-// PRINT: how an item becomes text and where the text goes. Output is written
-// to buffered handles; files and pipes are flushed when something needs to
-// see them (input from the terminal, shell commands, the end of the run).
+// PRINT: how an item becomes text and where the text goes. The items of a
+// statement collect in the handle's buffer, which is written out when the
+// statement ends: files and pipes see every PRINT at once, with one write.
 #include "builtins/builtins.h"
 #include "common/globals.h"
 #include "core.h"
@@ -11,7 +11,6 @@
 #include "runtime/tiers.h"
 
 #include <cstring>
-#include <unistd.h>
 
 int last = 'n';
 bool unflushed_writes = false;
@@ -163,10 +162,14 @@ void write_current(const char *text, size_t len) {
 void onestring(const char *text) { write_current(text, std::strlen(text)); }
 
 void end_of_statement_output() {
-    static int stdout_is_terminal = -1;
-    if (coutstr != stdout || curinized) return;
-    if (stdout_is_terminal < 0) stdout_is_terminal = isatty(fileno(stdout));
-    if (stdout_is_terminal) std::fflush(stdout);
+    FILE *out = coutstr;
+    if (!out || (out == stdout && curinized)) return;
+    if (!output_buffered(out)) return;
+    if (out == stdout) {
+        std::fflush(stdout);  // locked: the GUI side writes there too
+    } else {
+        fflush_unlocked(out);  // a failed write stays in the handle's error flag
+    }
 }
 
 // ----------------------------------------------------------------- handlers

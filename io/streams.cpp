@@ -233,7 +233,7 @@ void poke_stream(int n, const char *bytes, size_t len) {
         return;
     }
     std::fwrite(bytes, 1, len, streams[n]);
-    unflushed_writes = true;
+    std::fflush(streams[n]);  // like a PRINT statement: on its way at once
 }
 
 int stream_at_end(int n) {
