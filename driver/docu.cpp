@@ -8,6 +8,7 @@
 #include "frontend/libraries.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 
 command *docuhead = nullptr;
 int docucount = 0;
@@ -69,4 +70,9 @@ void list_docu() {
     if (printed == 0) fputs("---No embbeded documentation\n", stdout);
     if (hold_docu) wait_for_return("---End of embbedded documentation, press RETURN ");
     fflush(stdout);
+}
+
+void forget_docu() {
+    docuhead = docutail = nullptr;
+    docucount = 0;
 }

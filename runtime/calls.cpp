@@ -9,6 +9,7 @@
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 #include "runtime/tiers.h"
 
 #include <cstring>
@@ -776,4 +777,17 @@ bool sub_exit_layout(const command *clearrefs) {
     if (v == cmdhead || v->type != cmd::RETVAL) return false;
     const command *r = v->next;
     return r != cmdhead && r->type == cmd::RET_FROM_FUN;
+}
+
+// ------------------------------------------------------------- forgetting
+
+void forget_call_shapes() {
+    for (command *c = cmdroot; c && c != cmdhead; c = c->next) {
+        if (c->type != cmd::PUSHSYMLIST || c->extra <= 0 || !c->payload) continue;
+        auto *shape = static_cast<call_shape *>(c->payload);
+        my_free(shape->home);
+        delete shape;
+        c->payload = nullptr;
+    }
+    calls_resolved = 0;
 }

@@ -10,6 +10,7 @@
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 
 #include <cmath>
 #include <climits>
@@ -45,13 +46,21 @@ static_assert(numbered_in_order(), "commands.def numbers its kinds 0, 1, 2, ..."
 
 // Commands are never freed, so they come from blocks handed out in order.
 // The blocks start small (a one-line program clears little memory) and
-// double up to a size that keeps their number low for big programs.
+// double up to a size that keeps their number low for big programs. Each
+// block starts with a link to the one before (for forget_commands).
+command *block = nullptr;
+int left = 0;
+int size = 16;
+command *last_block = nullptr;
+
 command *new_command() {
-    static command *block = nullptr;
-    static int left = 0;
-    static int size = 16;
     if (left == 0) {
-        block = static_cast<command *>(std::calloc(size_t(size), sizeof(command)));
+        command *made = static_cast<command *>(std::calloc(size_t(size) + 1, sizeof(command)));
+        block = made;
+        if (block) {
+            block->next = last_block;
+            last_block = block++;
+        }
         if (!block) {
             std::snprintf(string, STRING_SIZE, "Can't malloc %zu bytes of memory", size_t(size) * sizeof(command));
             error(FATAL, string);
@@ -308,4 +317,64 @@ void run_it(QorInterface *app) {
     }
     if (checking_shapes) list_fused_code();
     closing_line();
+}
+
+// ------------------------------------------------------------- forgetting
+
+namespace {
+
+// What a command's payload is when the command owns it: a counted string,
+// a text, or nothing of its own (a label's is its name, a call's is learnt
+// at run time and freed with the symbols).
+enum payload_kind { NOT_OWNED, OWNED_STRING, OWNED_TEXT };
+
+payload_kind payload_of(const command *c) {
+    if (!c->payload || c->payload == c->name) return NOT_OWNED;
+    switch (c->type) {
+    case cmd::PUSHSTR: return OWNED_STRING;
+    case cmd::DATA: return c->extra == 's' ? OWNED_STRING : NOT_OWNED;
+    case cmd::RESTORE:
+    case cmd::QRESTORE:
+    case cmd::ONESTRING:
+    case cmd::DOCU:
+    case cmd::EXECUTE:
+    case cmd::EXECUTE_S:
+    case cmd::MAKESTATIC:
+    case cmd::ARRAYLINK:
+    case cmd::GOTO:
+    case cmd::GOSUB:
+    case cmd::CALL:
+    case cmd::QGOTO:
+    case cmd::QGOSUB:
+    case cmd::QCALL:
+    case cmd::LABEL:
+    case cmd::USER_FUNCTION:
+    case cmd::cSUBLINK: return OWNED_TEXT;
+    default: return NOT_OWNED;
+    }
+}
+
+}  // namespace
+
+void forget_commands(owned_blocks &owned) {
+    for (command *c = cmdroot; c; c = c->next) {
+        if (c->name) owned.insert(c->name);
+        switch (payload_of(c)) {
+        case OWNED_STRING: qs_unref(static_cast<qstring *>(c->payload)); break;
+        case OWNED_TEXT: owned.insert(c->payload); break;
+        case NOT_OWNED: break;
+        }
+        forget_fused(c, owned);
+    }
+    while (last_block) {
+        command *before = last_block->next;
+        std::free(last_block);
+        last_block = before;
+    }
+    block = nullptr;
+    left = 0;
+    size = 16;
+    cmdroot = cmdhead = lastcmd = current = nullptr;
+    lastref = nullptr;
+    init_command_list();
 }

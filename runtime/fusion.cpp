@@ -11,6 +11,7 @@
 #include "runtime/numeric.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 
 #include <cmath>
 
@@ -433,3 +434,8 @@ bool run_fused(command *start) {
 }
 
 int fused_operations(const command *c) { return built(c->fused) ? c->fused->count : 0; }
+
+void forget_fused(command *c, owned_blocks &owned) {
+    if (built(c->fused)) owned.insert(c->fused);
+    c->fused = nullptr;
+}

@@ -8,6 +8,7 @@
 #include "runtime/fusion.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -502,3 +503,5 @@ fused_run *build_fused(command *start) {
     std::free(f);
     return run;
 }
+
+void forget_fused_budget() { ops_built = 0; }

@@ -8,6 +8,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 #include "runtime/tiers.h"
 
 #include <cstring>
@@ -375,4 +376,11 @@ void retval(command *cmd) {
         error(DEBUG, string);
     }
     swap();
+}
+
+void forget_labels() {
+    labelroot = labelhead = nullptr;
+    firstref = nullptr;
+    marker_index().clear();
+    scanned = nullptr;
 }

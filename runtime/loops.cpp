@@ -10,6 +10,7 @@
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 #include "runtime/tiers.h"
 
 #include <climits>
@@ -486,4 +487,10 @@ void mycontinue(command *cmd) {
         }
     }
     error(FATAL, "continue has left program");
+}
+
+void forget_switches() {
+    open_switches().clear();
+    in_loop = 0;
+    max_switch_id = 0;
 }

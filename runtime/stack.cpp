@@ -4,10 +4,12 @@
 // generated jump labels the parser keeps on the stack while compiling.
 #include "common/globals.h"
 #include "core.h"
+#include "driver/driver.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 #include "runtime/tiers.h"
 
 #include <cstdlib>
@@ -455,4 +457,9 @@ void storelabel() { push_name_entry(stLABEL, new_label_name()); }
 void matchgoto() {
     const char *name = stackhead->next->payload;
     create_goto(name ? name : "");
+}
+
+void forget_stack() {
+    stackhead = stackroot->prev;  // the root entry on top again
+    for (stackslot *s = stackhead; s; s = s->prev) release_payload(s);
 }

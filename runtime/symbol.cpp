@@ -9,6 +9,7 @@
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
+#include "runtime/teardown.h"
 #include "runtime/tiers.h"
 
 #include <cstring>
@@ -396,4 +397,32 @@ void function_or_array(command *cmd) {
     cmd->operand = -1;
     cmd->type = cmd::DOARRAY;
     if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
+}
+
+// ------------------------------------------------------------- forgetting
+
+void forget_symbols(owned_blocks &owned) {
+    while (symhead != symroot) popsymlist();
+    call_depth = 0;
+    for (symbol *s = symroot->first; s;) {
+        symbol *next = s->next;
+        if (!s->link) {
+            if (s->type == SYM_STRING) qs_unref(s->str);
+            else if (s->type == SYM_ARRAY && s->arr) free_array(s->arr);
+        }
+        if (s->spare) owned.insert(s->name);  // a command may have adopted it
+        owned.insert(s);
+        s = next;
+    }
+    symroot->first = symroot->last = nullptr;
+    global_index().clear();
+    for (symbol *s = spare_symbols; s; s = s->next) owned.insert(s);
+    spare_symbols = nullptr;
+    for (symlist *list = symroot->above; list;) {
+        symlist *above = list->above;
+        if (list->saved_for) my_free(list->saved);
+        my_free(list);
+        list = above;
+    }
+    symroot->above = nullptr;
 }
