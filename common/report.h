@@ -21,6 +21,9 @@ constexpr size_t STRING_SIZE = 10000;
 
 void error(int level, const char *message);
 void error_with_line(int level, const char *message, int line);
+// A fatal report after which the process ends with `status` instead of 1
+// (the lexer's failures end with 2).
+[[noreturn]] void fatal_with_status(const char *message, int status);
 [[noreturn]] void end_it();
 // Reports a pending signal at level fatal (does not return). Called by the
 // execution loop when pending_signal is set.

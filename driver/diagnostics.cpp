@@ -61,6 +61,16 @@ bool location(const char **file, int *line) {
 
 }  // namespace
 
+namespace {
+int fatal_status = 1;  // exit status of a fatal report
+}  // namespace
+
+[[noreturn]] void fatal_with_status(const char *message, int status) {
+    fatal_status = status;
+    error(FATAL, message);
+    end_it();  // not reached: a fatal report ends the run
+}
+
 void error(int level, const char *message) {
     int line = -1;
     if (program_state == 2)
@@ -103,6 +113,7 @@ void error_with_line(int level, const char *message, int line) {
     }
     if (level == FATAL) {
         program_state = 4;
+        exitcode = fatal_status;
         std::fputs("---Immediate exit to system, due to a fatal error.\n", stderr);
         end_it();
     }

@@ -20,6 +20,21 @@ awk 'BEGIN { printf "print 1\nprint \""; for (i = 0; i < 1048576; i++) printf "a
 run long_string.qor
 awk 'BEGIN { printf "print 1\nrem "; for (i = 0; i < 20000; i++) printf "c"; print "" }' > long_comment.qor
 run long_comment.qor
+# A token far longer than the buffer fails as soon as it passes the buffer,
+# in linear time, whatever kind of token it is (a data file given by
+# mistake must not seem to hang): 4 MB within a second.
+long_token() {  # long_token NAME BEFORE FILL AFTER
+    awk -v before="$2" -v fill="$3" -v after="$4" \
+        'BEGIN { printf "print 1\n%s", before; for (i = 0; i < 4194304; i++) printf "%s", fill; print after }' > "$1.qor"
+    timeout 1 "$QOR" "$1.qor" 2>&1
+    echo "status $?"
+}
+long_token comment_4mb 'rem ' c ''
+long_token slashes_4mb '// ' c ''
+long_token string_4mb 'print "' s '"'
+long_token name_4mb 'x' n ' = 1'
+long_token number_4mb 'print ' 7 ''
+long_token docu_4mb 'doc ' d ''
 awk 'BEGIN { printf "print 1\nrem "; for (i = 0; i < 16000; i++) printf "c"; print ""; print "print 2" }' > comment_that_fits.qor
 run comment_that_fits.qor
 # Text given on the command line has no such limit.
