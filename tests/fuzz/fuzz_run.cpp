@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "fuzz_setup.h"
+#include "runtime/stack.h"
 
 namespace {
 
