@@ -71,16 +71,27 @@ const char *missing_display() {
     return nullptr;
 }
 
+// Ends the program with a GUI error from wherever Qt is about to give
+// up: what the program printed first, then the two-line report.
+[[noreturn]] void stop_with_gui_error(const QString &text) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "---Error in %s, line %d: %s\n", the_app ? the_app->CurrentFile() : "",
+                 the_app ? the_app->CurrentLine() : -1, text.trimmed().toLocal8Bit().constData());
+    std::fputs("---Error: Program stopped due to an error \n", stderr);
+    _exit(255);
+}
+
+// Qt's words when the display server goes away, just before it ends the
+// process itself ("The X11 connection broke ...", "The Wayland connection
+// broke ...").
+bool display_lost(const QString &message) { return message.contains(QLatin1String("connection broke")); }
+
 // Qt's own messages are kept quiet (QOR_QT_MESSAGES=1 shows them); a
-// fatal one, such as a display that cannot be used, is a GUI error.
+// fatal one, such as a display that cannot be used, and the loss of the
+// display are GUI errors.
 void qt_messages(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtFatalMsg) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "---Error in %s, line %d: %s\n", the_app ? the_app->CurrentFile() : "",
-                     the_app ? the_app->CurrentLine() : -1, message.trimmed().toLocal8Bit().constData());
-        std::fputs("---Error: Program stopped due to an error \n", stderr);
-        _exit(255);
-    }
+    if (type == QtFatalMsg) stop_with_gui_error(message);
+    if (display_lost(message)) stop_with_gui_error("Lost the display: " + message.trimmed());
     if (set("QOR_QT_MESSAGES")) std::fprintf(stderr, "qt: %s\n", message.toLocal8Bit().constData());
 }
 
