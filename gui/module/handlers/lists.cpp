@@ -193,6 +193,14 @@ QOR_WRAPPER(columnboxgetnum) { result_number(qi_ColumnboxGetNum(text_of(args, 0)
 
 namespace {
 
+// What an operation answers, run on the GUI thread.
+template <class Result, class Work>
+Result answer(QorInterface *app, Work work) {
+    Result result{};
+    on_gui(app, [&] { result = work(); });
+    return result;
+}
+
 // A feed found by its identifier stays the one the identifier names until
 // its list goes (the feed closes) or a list box or column box is made or
 // gets a column anywhere (which could come first in the lookup): then it is
@@ -286,21 +294,15 @@ void qi_ListSort(const char *id, QorInterface *app) {
 
 std::string qi_ListboxGet(const char *id, double n, QorInterface *app) {
     int item = to_int(n);
-    std::string text;
-    on_gui(app, [&] { text = app->ListboxGet(id, item); });
-    return text;
+    return answer<std::string>(app, [=] { return app->ListboxGet(id, item); });
 }
 
 int qi_ListboxCount(const char *id, QorInterface *app) {
-    int count = 0;
-    on_gui(app, [&] { count = app->ListboxCount(id); });
-    return count;
+    return answer<int>(app, [=] { return app->ListboxCount(id); });
 }
 
 int qi_ListboxGetNum(const char *id, QorInterface *app) {
-    int selected = 0;
-    on_gui(app, [&] { selected = app->ListboxGetNum(id); });
-    return selected;
+    return answer<int>(app, [=] { return app->ListboxGetNum(id); });
 }
 
 void qi_CreateDropBox(double x1, double y1, double x2, double y2, const char *id, const char *label,
@@ -330,21 +332,15 @@ void qi_DropBoxSelect(const char *id, double n, QorInterface *app) {
 
 std::string qi_DropBoxGet(const char *id, double n, QorInterface *app) {
     int item = to_int(n);
-    std::string text;
-    on_gui(app, [&] { text = app->DropBoxGet(id, item); });
-    return text;
+    return answer<std::string>(app, [=] { return app->DropBoxGet(id, item); });
 }
 
 int qi_DropBoxCount(const char *id, QorInterface *app) {
-    int count = 0;
-    on_gui(app, [&] { count = app->DropBoxCount(id); });
-    return count;
+    return answer<int>(app, [=] { return app->DropBoxCount(id); });
 }
 
 int qi_DropboxGetNum(const char *id, QorInterface *app) {
-    int marked = -1;
-    on_gui(app, [&] { marked = app->DropboxGetNum(id); });
-    return marked;
+    return answer<int>(app, [=] { return app->DropboxGetNum(id); });
 }
 
 void qi_TreeBox1(double x1, double y1, double x2, double y2, const char *id, double scrollbars, const char *view,
@@ -417,27 +413,20 @@ void qi_TreeSort(const char *id, QorInterface *app) {
 
 std::string qi_TreeboxGet(const char *id, double n, QorInterface *app) {
     int item = to_int(n);
-    std::string text;
-    on_gui(app, [&] { text = app->TreeboxGet(id, item); });
-    return text;
+    return answer<std::string>(app, [=] { return app->TreeboxGet(id, item); });
 }
 
 int qi_TreeboxCount(const char *id, QorInterface *app) {
-    int count = 0;
-    on_gui(app, [&] { count = app->TreeboxCount(id); });
-    return count;
+    return answer<int>(app, [=] { return app->TreeboxCount(id); });
 }
 
 int qi_TreeboxGetNum(const char *id, QorInterface *app) {
-    int selected = 0;
-    on_gui(app, [&] { selected = app->TreeboxGetNum(id); });
-    return selected;
+    return answer<int>(app, [=] { return app->TreeboxGetNum(id); });
 }
 
 int qi_TreeboxGetOpt(const char *id, const char *text, double n, QorInterface *app) {
-    int number = to_int(n), answer = 0;
-    on_gui(app, [&] { answer = app->TreeboxGetOpt(id, text, number); });
-    return answer;
+    int number = to_int(n);
+    return answer<int>(app, [=] { return app->TreeboxGetOpt(id, text, number); });
 }
 
 void qi_FileBox(double x1, double y1, double x2, double y2, const char *id, double horizontalScrollbar,
@@ -491,19 +480,13 @@ void qi_ColumnBoxColor(const char *id, const char *option, double r, double g, d
 
 std::string qi_ColumnBoxGet(const char *id, double column, double row, QorInterface *app) {
     int c = to_int(column), r = to_int(row);
-    std::string text;
-    on_gui(app, [&] { text = app->ColumnBoxGet(id, c, r); });
-    return text;
+    return answer<std::string>(app, [=] { return app->ColumnBoxGet(id, c, r); });
 }
 
 int qi_ColumnBoxCount(const char *id, QorInterface *app) {
-    int count = 0;
-    on_gui(app, [&] { count = app->ColumnBoxCount(id); });
-    return count;
+    return answer<int>(app, [=] { return app->ColumnBoxCount(id); });
 }
 
 int qi_ColumnboxGetNum(const char *id, QorInterface *app) {
-    int selected = 0;
-    on_gui(app, [&] { selected = app->ColumnboxGetNum(id); });
-    return selected;
+    return answer<int>(app, [=] { return app->ColumnboxGetNum(id); });
 }

@@ -154,17 +154,6 @@ QorColumnListView::QorColumnListView(const QRect &frame, const QString &id, bool
 
 QorColumnListView::~QorColumnListView() { feed->Close(); }
 
-void QorColumnListView::Select(int row) {
-    if (row == 0) {
-        clearSelection();
-        return;
-    }
-    if (row < 1 || row > model->Count()) return;
-    QModelIndex index = model->index(row - 1, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
-}
-
 void QorColumnListView::AddColumn(QorColumn column) {
     int width = std::clamp(column.width, 0, std::max(column.maxWidth, 0));
     model->AddColumn(std::move(column));
@@ -273,7 +262,7 @@ void QorInterface::ColumnBoxRemove(const char *id, int row) {
 }
 
 void QorInterface::ColumnBoxSelect(const char *id, int row) {
-    if (QorColumnListView *box = lookup_columnbox(this, id)) box->Select(row);
+    if (QorColumnListView *box = lookup_columnbox(this, id)) box->SelectRow(row);
 }
 
 std::string QorInterface::ColumnBoxGet(const char *id, int column, int row) {

@@ -75,7 +75,6 @@ public:
     QorColumnColors colors;
 
     int PositionOf(const QModelIndex &index) const override { return index.row() + 1; }
-    void Select(int row);
     void AddColumn(QorColumn column);
     void ApplyColors();
 

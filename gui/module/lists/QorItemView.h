@@ -47,6 +47,20 @@ public:
         this->setHorizontalScrollBarPolicy(which == 2 || which == 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 
+    // Selects the item at index and scrolls it into view.
+    void SelectIndex(const QModelIndex &index) {
+        this->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        this->scrollTo(index);
+    }
+
+    // Row n (1-based) of a list without levels: 0 deselects, a row that is
+    // not there changes nothing.
+    void SelectRow(int n) {
+        if (n == 0) this->clearSelection();
+        if (n < 1 || n > this->model()->rowCount()) return;
+        SelectIndex(this->model()->index(n - 1, 0));
+    }
+
 protected:
     // After setModel: a change of the selected item queues "_Select"
     // (nothing when the selection has gone). Items added or removed before

@@ -82,17 +82,6 @@ QorListView::QorListView(const QRect &frame, const QString &id, int scrollbars, 
 
 QorListView::~QorListView() { feed->Close(); }
 
-void QorListView::Select(int n) {
-    if (n == 0) {
-        clearSelection();
-        return;
-    }
-    if (n < 1 || n > model->Count()) return;
-    QModelIndex index = model->index(n - 1, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
-}
-
 // Runs of items added at the end go in together.
 void QorListView::AddItems(std::vector<QorListItemOp> &ops) {
     QStringList atEnd;
@@ -139,7 +128,7 @@ void QorInterface::ClearItems(const char *id) {
 }
 
 void QorInterface::ListboxSelect(const char *id, int n) {
-    if (QorListView *list = lookup_listbox(this, id)) list->Select(n);
+    if (QorListView *list = lookup_listbox(this, id)) list->SelectRow(n);
 }
 
 void QorInterface::ListboxRemove(const char *id, int n) {

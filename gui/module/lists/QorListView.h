@@ -56,8 +56,6 @@ public:
     const std::shared_ptr<QorListBoxFeed> feed;
 
     int PositionOf(const QModelIndex &index) const override { return index.row() + 1; }
-    // n 1-based; 0 deselects; out of range does nothing.
-    void Select(int n);
 
 private:
     void AddItems(std::vector<QorListItemOp> &ops);

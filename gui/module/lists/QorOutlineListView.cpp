@@ -174,9 +174,7 @@ void QorOutlineListView::Select(int n) {
     }
     QorTreeNode *node = model->At(n);
     if (!node || Hidden(node)) return;
-    QModelIndex index = model->IndexOf(node);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
+    SelectIndex(model->IndexOf(node));
 }
 
 // A collapsed item hides its sub-items, and a hidden item is not selected.

@@ -1,13 +1,7 @@
 # The commands each statement compiles to, from the debug trace of
 # compilation (-check compiles without running). One row per statement:
 # the command kinds in order, with the name a command carries.
-shape() {
-  printf '%s\n' "$1" > row.qor
-  printf '== %s\n' "$1"
-  "$QOR" -check -infolevel debug row.qor 2>&1 |
-    sed -n "s/.*creating '\([^']*\)' *\(([^)]*)\)\{0,1\}.*/\1\2/p" | grep -v '^END$' | tr '\n' ' '
-  echo
-}
+. "$TESTS/command_shapes.sh"
 shape 'x = a or b'
 shape 'x = a and not b'
 shape 'x = -a ^ 2'

@@ -54,13 +54,7 @@ for wrong in 'listbox add "l", 1, 2' 'listbox select "l", "x"' 'dropbox add "d",
     "$QOR" -check wrong.qor 2>&1 | grep -i error
 done
 
-shape() {
-  printf '%s\n' "$1" > row.qor
-  printf '== %s\n' "$1"
-  "$QOR" -check -infolevel debug row.qor 2>&1 |
-    sed -n "s/.*creating '\([^']*\)' *\(([^)]*)\)\{0,1\}.*/\1\2/p" | grep -v '^END$' | tr '\n' ' '
-  echo
-}
+. "$TESTS/command_shapes.sh"
 # A query ending in a text ends before "+"; one ending in a number takes
 # arithmetic into it and ends before a comparison.
 shape 'n = listbox count "l" + 1'
