@@ -137,7 +137,48 @@ public:
 
 
     // ================================================ drawing and bitmaps
-    // gui/module/drawing/
+    // gui/module/drawing/. Unlike the other operations these run on the
+    // interpreter thread: views record into their drawing lists and bitmaps
+    // and canvases are painted there, under locks of their own. They go to
+    // the GUI thread themselves only to look up an identifier, to read the
+    // desktop's colours and icons, to grab the screen and to add a canvas.
+    // (WindowSet with three numbers, the colour form, is one of them.)
+
+    void DrawText(double x, double y, const char *text, const char *id);
+    void DrawLine(double x1, double y1, double x2, double y2, const char *id);
+    void DrawDot(double x, double y, const char *id);
+    void DrawRect(double x1, double y1, double x2, double y2, const char *id);
+    void DrawCircle(double x, double y, double r, const char *id);
+    void DrawEllipse(double x, double y, double rx, double ry, const char *id);
+    void DrawCurve(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                   const char *id);
+    void DrawClear(const char *id, bool silent);
+    void DrawSet1(const char *fontSpec, const char *id);
+    void DrawSet2(int outline, const char *pattern);
+    void DrawSet3(const char *option, int value);
+    void DrawSet(const char *option, const char *colourSpec, const char *id);
+    double DrawGet(const char *option, const char *text, const char *id);
+    std::string DrawGet(const char *option);
+    int DrawGet(double x, double y, const char *option, const char *id);
+    void Bitmap(double width, double height, const char *id);
+    void BitmapGet(double x1, double y1, double x2, double y2, const char *newId, const char *sourceId);
+    void BitmapGet(double size, const char *newId, const char *path);
+    void BitmapGetIcon(const char *newId, const char *option, const char *argument);
+    void BitmapDraw(double x, double y, const char *bitmapId, const char *mode, const char *targetId);
+    void BitmapDraw(double x1, double y1, double x2, double y2, const char *bitmapId, const char *mode,
+                    const char *targetId);
+    void BitmapRemove(const char *id);
+    int BitmapSave(const char *id, const char *path, const char *type);
+    void Screenshot(double x1, double y1, double x2, double y2, const char *newId);
+    void Canvas(double x1, double y1, double x2, double y2, const char *id, const char *view);
+    int CreateImage(double x, double y, const char *path, const char *target);
+    int CreateImage(double x1, double y1, double x2, double y2, const char *path, const char *target);
+    int CreateSVG(double x1, double y1, double x2, double y2, const char *path, const char *target);
+
+    // The main program's file as the command line named it ("" when none).
+    const char *MainFileName() const { return mainFileName ? mainFileName : ""; }
+    // The family's state: drawing state, bitmaps, canvases.
+    struct QorDrawing *drawing = nullptr;
 
     // (end of drawing and bitmaps)
 

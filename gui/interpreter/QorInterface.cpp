@@ -211,8 +211,15 @@ void QorInterface::ReportGuiError(const char *text) {
 }
 
 void QorInterface::ReportLookupError(const char *id, const char *type) {
-    std::string text = std::string("\"") + (id ? id : "") + "\" is not of type " + (type ? type : "");
-    ReportGuiError(text.c_str());
+    // No object with a destructor here: on the interpreter thread the report
+    // ends the thread, and its unwinding must find nothing to clean up in
+    // this binary (the module's frames unwind with the module's runtime).
+    size_t size = std::strlen(id ? id : "") + std::strlen(type ? type : "") + 20;
+    char *text = static_cast<char *>(std::malloc(size));
+    if (!text) return ReportGuiError("object is not of the type needed");
+    std::snprintf(text, size, "\"%s\" is not of type %s", id ? id : "", type ? type : "");
+    ReportGuiError(text);
+    std::free(text);
 }
 
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
@@ -31,8 +32,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -344,6 +347,32 @@ void QorTestScript::Perform(const action &a) {
                    .arg(colour.red())
                    .arg(colour.green())
                    .arg(colour.blue()));
+    } else if (what == "ink") {
+        // Whether any pixel of the rectangle (corners included) differs from
+        // its first corner, taken as the background.
+        need(5);
+        QImage image = Widget(a, 1)->grab().toImage();
+        QRgb background = image.pixel(number(2), number(3));
+        bool ink = false;
+        for (int y = number(3); y <= number(5) && !ink; y++)
+            for (int x = number(2); x <= number(4) && !ink; x++)
+                ink = image.valid(x, y) && image.pixel(x, y) != background;
+        Report(QString("ink %1 %2 %3 %4 %5 = %6")
+                   .arg(a.words[1], a.words[2], a.words[3], a.words[4], a.words[5], ink ? "some" : "none"));
+    } else if (what == "painttime") {
+        // The median time of N repaints of the widget, for benchmarks.
+        need(2);
+        QWidget *widget = Widget(a, 1);
+        std::vector<qint64> times;
+        for (int i = 0; i < number(2); i++) {
+            QElapsedTimer timer;
+            timer.start();
+            widget->repaint();
+            times.push_back(timer.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        double median = times.empty() ? 0 : times[times.size() / 2] / 1e6;
+        Report(QString("painttime %1 = %2 ms").arg(a.words[1]).arg(median, 0, 'f', 2));
     } else if (what == "report") {
         need(1);
         QWidget *widget = Widget(a, 1);

@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
-void QorList::AddView(const char *name, QWidget *view, int type) { entries.push_back({name ? name : "", view, type}); }
+void QorList::AddView(const char *name, QWidget *view, int type) {
+    entries.push_back({name ? name : "", view, type});
+    Changed();
+}
 
 int QorList::ViewNum(const char *name) const {
     if (!name) return -1;
@@ -35,10 +38,14 @@ int QorList::DelView(const char *name) {
     int i = ViewNum(name);
     if (i < 0) return -1;
     entries.erase(entries.begin() + i);
+    Changed();
     return i;
 }
 
-void QorList::DelAll() { entries.clear(); }
+void QorList::DelAll() {
+    entries.clear();
+    Changed();
+}
 
 QWidget *QorList::ItemAt(int i) const {
     return i >= 0 && i < CountItems() ? entries[size_t(i)].view : nullptr;
@@ -52,10 +59,12 @@ void QorList::PrintOut() const {
 
 void QorList::DelViewObject(const QWidget *view) {
     for (size_t i = 0; i < entries.size();)
-        if (entries[i].view == view)
+        if (entries[i].view == view) {
             entries.erase(entries.begin() + long(i));
-        else
+            Changed();
+        } else {
             i++;
+        }
 }
 
 // ------------------------------------------------------------ lookups

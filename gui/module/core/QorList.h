@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     void PrintOut() const;
     // Removes the registrations of exactly this view object.
     void DelViewObject(const QWidget *view);
+    // Counts every change of the registry (and of the lists of bitmaps and
+    // canvases, which call Changed): what the interpreter thread found for
+    // an identifier holds while the count stays the same.
+    unsigned Generation() const { return generation.load(); }
+    void Changed() { generation++; }
 
 private:
     struct entry {
@@ -30,4 +36,5 @@ private:
         int type;
     };
     std::vector<entry> entries;
+    std::atomic<unsigned> generation{0};
 };

@@ -115,6 +115,11 @@ void QorDrawList::Watch(QObject *widget) {
     dirty.Watch(widget);
 }
 
+bool QorDrawList::Watched() {
+    std::lock_guard<std::mutex> hold(lock);
+    return dirty.Watched();
+}
+
 void QorDrawList::Replay(QPainter &painter) {
     std::lock_guard<std::mutex> hold(lock);
     prepare(painter);
@@ -184,6 +189,11 @@ QImage QorSurface::Copy() {
 void QorSurface::Watch(QObject *widget) {
     std::lock_guard<std::mutex> hold(lock);
     dirty.Watch(widget);
+}
+
+bool QorSurface::Watched() {
+    std::lock_guard<std::mutex> hold(lock);
+    return dirty.Watched();
 }
 
 void QorSurface::Show(QPainter &painter, const QRect &area) {

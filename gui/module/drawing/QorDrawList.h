@@ -27,6 +27,7 @@ public:
     void Add(const QRectF &area);
     void AddAll();
     void Watch(QObject *widget);
+    bool Watched() const { return widget != nullptr; }
     std::vector<QRect> Take(bool *all);
 
 private:
@@ -53,6 +54,7 @@ public:
 
     // GUI thread: the widget that shows the list (nullptr when it goes).
     void Watch(QObject *widget);
+    bool Watched();
     void Replay(QPainter &painter);
     std::vector<QRect> TakeDirty(bool *all);
 
@@ -86,6 +88,7 @@ public:
 
     // GUI thread: the canvas widget that shows it.
     void Watch(QObject *widget);
+    bool Watched();
     void Show(QPainter &painter, const QRect &area);
     std::vector<QRect> TakeDirty(bool *all);
 

@@ -11,7 +11,43 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+
+namespace {
+
+// libpng reports a broken file on standard error by itself; the program
+// learns of it from the result instead. (Only the interpreter thread, which
+// reads the image, writes there meanwhile.)
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(2);
+        int none = open("/dev/null", O_WRONLY);
+        if (none >= 0) {
+            dup2(none, 2);
+            close(none);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            dup2(saved, 2);
+            close(saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int saved;
+};
+
+}  // namespace
 
 QorLoadResult load_image(const QString &path, const QString &folder, QImage &image) {
     QFile file;
@@ -25,8 +61,8 @@ QorLoadResult load_image(const QString &path, const QString &folder, QImage &ima
     }
     QImageReader reader(&file);
     if (!reader.canRead()) return loadNoReader;
-    if (!reader.read(&image)) return loadBroken;
-    return loadDone;
+    QuietStandardError quiet;
+    return reader.read(&image) ? loadDone : loadBroken;
 }
 
 const char *image_format(const char *type) {
@@ -39,7 +75,8 @@ const char *image_format(const char *type) {
 
 namespace {
 
-// Uncompressed 32-bit Targa, rows from the top, eight bits of alpha.
+// Uncompressed 32-bit Targa (version 2), rows from the top, eight bits of
+// alpha.
 bool save_targa(const QImage &pixels, QSaveFile &file) {
     const int width = pixels.width(), height = pixels.height();
     unsigned char header[18] = {0};
@@ -62,7 +99,9 @@ bool save_targa(const QImage &pixels, QSaveFile &file) {
         }
         if (file.write(row) != row.size()) return false;
     }
-    return true;
+    // The version 2 footer (no extension area), which Qt's reader wants.
+    static const char footer[] = "\0\0\0\0\0\0\0\0TRUEVISION-XFILE.";
+    return file.write(footer, sizeof footer) == qint64(sizeof footer);
 }
 
 }  // namespace

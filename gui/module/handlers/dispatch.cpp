@@ -44,6 +44,27 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
 
     // ================================================ drawing and bitmaps
+    case cmd::drawtext: drawtext(cmd, app); break;
+    case cmd::drawrect: drawrect(cmd, app); break;
+    case cmd::drawclear: drawclear(cmd, app); break;
+    case cmd::drawset1: drawset1(cmd, app); break;
+    case cmd::drawset2: drawset2(cmd, app); break;
+    case cmd::drawset3: drawset3(cmd, app); break;
+    case cmd::drawset4: drawset4(cmd, app); break;
+    case cmd::drawdot: drawdot(cmd, app); break;
+    case cmd::drawline: drawline(cmd, app); break;
+    case cmd::drawcircle: drawcircle(cmd, app); break;
+    case cmd::drawellipse: drawellipse(cmd, app); break;
+    case cmd::drawcurve: drawcurve(cmd, app); break;
+    case cmd::bitmap: bitmap(cmd, app); break;
+    case cmd::bitmapget: bitmapget(cmd, app); break;
+    case cmd::bitmapget2: bitmapget2(cmd, app); break;
+    case cmd::bitmapgeticon: bitmapgeticon(cmd, app); break;
+    case cmd::bitmapdraw: bitmapdraw(cmd, app); break;
+    case cmd::bitmapdraw2: bitmapdraw2(cmd, app); break;
+    case cmd::bitmapremove: bitmapremove(cmd, app); break;
+    case cmd::screenshot: screenshot(cmd, app); break;
+    case cmd::canvas: canvas(cmd, app); break;
     // (end of drawing and bitmaps)
 
 
@@ -155,6 +176,14 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ================================================ drawing and bitmaps
+    case fn::DRAWGET1: drawget1(cmd, app, args); break;
+    case fn::DRAWGET2: drawget2(cmd, app, args); break;
+    case fn::DRAWGET3_S: drawget3(cmd, app, args); break;
+    case fn::DRAWGET4: drawget4(cmd, app, args); break;
+    case fn::DRAWIMAGE: createimage(cmd, app, args); break;
+    case fn::DRAWIMAGE2: createimage2(cmd, app, args); break;
+    case fn::SVG: createsvg(cmd, app, args); break;
+    case fn::BITMAPSAVE: bitmapsave(cmd, app, args); break;
     // (end of drawing and bitmaps)
 
 

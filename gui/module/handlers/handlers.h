@@ -98,6 +98,69 @@ void qi_MouseSet(const char *option, QorInterface *app);
 // ==================================================== drawing and bitmaps
 // handlers/drawing.cpp: drawing, bitmaps, canvas and images.
 
+QOR_HANDLER(drawtext);
+QOR_HANDLER(drawrect);
+QOR_HANDLER(drawclear);
+QOR_HANDLER(drawset1);
+QOR_HANDLER(drawset2);
+QOR_HANDLER(drawset3);
+QOR_HANDLER(drawset4);
+QOR_HANDLER(drawdot);
+QOR_HANDLER(drawline);
+QOR_HANDLER(drawcircle);
+QOR_HANDLER(drawellipse);
+QOR_HANDLER(drawcurve);
+QOR_HANDLER(bitmap);
+QOR_HANDLER(bitmapget);
+QOR_HANDLER(bitmapget2);
+QOR_HANDLER(bitmapgeticon);
+QOR_HANDLER(bitmapdraw);
+QOR_HANDLER(bitmapdraw2);
+QOR_HANDLER(bitmapremove);
+QOR_HANDLER(screenshot);
+QOR_HANDLER(canvas);
+QOR_WRAPPER(drawget1);
+QOR_WRAPPER(drawget2);
+QOR_WRAPPER(drawget3);
+QOR_WRAPPER(drawget4);
+QOR_WRAPPER(createimage);
+QOR_WRAPPER(createimage2);
+QOR_WRAPPER(createsvg);
+QOR_WRAPPER(bitmapsave);
+
+void qi_DrawText(double x, double y, const char *text, const char *id, QorInterface *app);
+void qi_DrawRect(double x1, double y1, double x2, double y2, const char *id, QorInterface *app);
+void qi_DrawClear(const char *id, QorInterface *app);
+void qi_DrawSet1(const char *font, const char *id, QorInterface *app);
+void qi_DrawSet2(double outline, const char *pattern, QorInterface *app);
+void qi_DrawSet3(const char *option, double value, QorInterface *app);
+void qi_DrawSet4(const char *option, const char *colour, const char *id, QorInterface *app);
+void qi_DrawDot(double x, double y, const char *id, QorInterface *app);
+void qi_DrawLine(double x1, double y1, double x2, double y2, const char *id, QorInterface *app);
+void qi_DrawCircle(double x, double y, double r, const char *id, QorInterface *app);
+void qi_DrawEllipse(double x, double y, double rx, double ry, const char *id, QorInterface *app);
+void qi_DrawCurve(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                  const char *id, QorInterface *app);
+double qi_DrawGet1(const char *option, const char *text, const char *id, QorInterface *app);
+double qi_DrawGet2(const char *option, const char *id, QorInterface *app);
+std::string qi_DrawGet3(const char *option, QorInterface *app);
+int qi_DrawGet4(double x, double y, const char *option, const char *id, QorInterface *app);
+void qi_Bitmap(double width, double height, const char *id, QorInterface *app);
+void qi_BitmapGet(double x1, double y1, double x2, double y2, const char *id, const char *source, QorInterface *app);
+void qi_BitmapGet2(double size, const char *id, const char *path, QorInterface *app);
+void qi_BitmapGetIcon(const char *id, const char *option, const char *argument, QorInterface *app);
+void qi_BitmapDraw(double x, double y, const char *bitmap, const char *mode, const char *target, QorInterface *app);
+void qi_BitmapDraw2(double x1, double y1, double x2, double y2, const char *bitmap, const char *mode,
+                    const char *target, QorInterface *app);
+void qi_BitmapRemove(const char *id, QorInterface *app);
+void qi_Screenshot(double x1, double y1, double x2, double y2, const char *id, QorInterface *app);
+void qi_Canvas(double x1, double y1, double x2, double y2, const char *id, const char *view, QorInterface *app);
+int qi_CreateImage(double x, double y, const char *path, const char *target, QorInterface *app);
+int qi_CreateImage2(double x1, double y1, double x2, double y2, const char *path, const char *target,
+                    QorInterface *app);
+int qi_CreateSVG(double x1, double y1, double x2, double y2, const char *path, const char *target, QorInterface *app);
+int qi_BitmapSave(const char *id, const char *path, const char *type, QorInterface *app);
+
 // (end of drawing and bitmaps)
 
 

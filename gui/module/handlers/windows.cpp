@@ -147,9 +147,9 @@ void qi_WindowSet1(const char *option, const char *value, const char *id, QorInt
     on_gui(app, [=] { app->WindowSet(option, value, id); });
 }
 
+// The colour form draws: it runs on the interpreter thread as drawing does.
 void qi_WindowSet2(const char *option, double r, double g, double b, const char *id, QorInterface *app) {
-    int red = to_int(r), green = to_int(g), blue = to_int(b);
-    on_gui(app, [=] { app->WindowSet(option, red, green, blue, id); });
+    app->WindowSet(option, to_int(r), to_int(g), to_int(b), id);
 }
 
 void qi_WindowSet3(const char *option, double x, double y, const char *id, QorInterface *app) {

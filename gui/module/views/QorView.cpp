@@ -5,6 +5,7 @@
 
 #include "gui/module/core/QorGui.h"
 #include "gui/module/core/QorList.h"
+#include "gui/module/drawing/QorDrawList.h"
 #include "gui/module/views/QorLayout.h"
 #include "gui/module/views/QorWindow.h"
 
@@ -21,13 +22,16 @@
 
 // ------------------------------------------------------------- the view
 
-QorView::QorView(const QRect &frame, const QString &name, QWidget *parent) : QorWidget(frame, name, parent) {
+QorView::QorView(const QRect &frame, const QString &name, QWidget *parent)
+    : QorWidget(frame, name, parent), drawList(std::make_shared<QorDrawList>(palette().color(QPalette::Window))) {
     setAutoFillBackground(true);
     // A view takes the keys where the user clicks; controls never do.
     setFocusPolicy(Qt::ClickFocus);
-    lowColor = palette().color(QPalette::Window);
-    SetViewColor(lowColor);
+    SetViewColor(palette().color(QPalette::Window));
+    drawList->Watch(this);
 }
+
+QorView::~QorView() { drawList->Watch(nullptr); }
 
 void QorView::SetViewColor(const QColor &color) {
     QPalette colours = palette();
@@ -39,6 +43,13 @@ void QorView::SetViewColor(const QColor &color) {
 QColor QorView::ViewColor() const { return palette().color(QPalette::Window); }
 
 bool QorView::event(QEvent *event) {
+    // The interpreter thread drew: repaint what it touched.
+    if (event->type() == QorDirtyArea::UpdateEvent()) {
+        bool all = false;
+        for (const QRect &area : drawList->TakeDirty(&all)) update(area);
+        if (all) update();
+        return true;
+    }
     // Tab does not move the focus out of a view: it is a key like others.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -48,6 +59,11 @@ bool QorView::event(QEvent *event) {
         }
     }
     return QWidget::event(event);
+}
+
+void QorView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    drawList->Replay(painter);
 }
 
 // The views around a view see none of its mouse events.

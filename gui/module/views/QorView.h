@@ -1,7 +1,7 @@
 // The container and drawing view: what every window, view and box view of a
 // program is. It remembers the mouse state and the key being held, accepts
-// dropped files when it is a drop zone, and places its children by their
-// resizing modes.
+// dropped files when it is a drop zone, places its children by their
+// resizing modes, and replays its drawing list whenever it is repainted.
 #pragma once
 
 #include <QColor>
@@ -10,24 +10,29 @@
 
 #include "gui/module/core/QorWidget.h"
 
+#include <memory>
 #include <string>
+
+class QorDrawList;
 
 class QorMessageHub;
 
 class QorView : public QorWidget<QWidget> {
 public:
     QorView(const QRect &frame, const QString &name, QWidget *parent);
+    ~QorView() override;
 
     bool dropZone = false;
     std::string keyText;  // the key held down, "" when none
-    QColor highColor{0, 0, 0};
-    QColor lowColor;
+    // What was drawn into the view (gui/module/drawing/).
+    const std::shared_ptr<QorDrawList> drawList;
 
     void SetViewColor(const QColor &color);
     QColor ViewColor() const;
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -141,8 +141,6 @@ namespace {
 
 QorWindow *window_of(QorView *view) { return static_cast<QorWindow *>(view->window()); }
 
-int colour_part(int value) { return std::clamp(value, 0, 255); }
-
 // The platform reports a window's new geometry as an event of its own; the
 // next statement already sees the window, and the views in it, in place.
 void settle() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -293,19 +291,7 @@ void QorInterface::WindowSet(const char *option, double x, double y, const char 
     settle();
 }
 
-void QorInterface::WindowSet(const char *option, int r, int g, int b, const char *id) {
-    QorView *view = lookup_target(this, id, "VIEW, BITMAP or CANVAS");
-    if (!view) return;
-    QColor colour(colour_part(r), colour_part(g), colour_part(b));
-    if (has_keyword(option, "BGColor"))
-        view->SetViewColor(colour);
-    else if (has_keyword(option, "HighColor"))
-        view->highColor = colour;
-    else if (has_keyword(option, "LowColor"))
-        view->lowColor = colour;
-    else
-        ErrorGen("Unknown option");
-}
+// The colour form of WindowSet is a drawing operation (gui/module/drawing/).
 
 int QorInterface::WindowGet(const char *id, const char *option) {
     static const char *const keywords[] = {"position-x",    "position-y",     "minimum-width", "minimum-height",
