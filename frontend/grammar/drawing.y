@@ -5,10 +5,8 @@
    form with three numbers, "draw set s, n, n, n, s", is a window-set form
    and lives with the windows.) As there, a numeric form that ends in a text
    argument ends it before a "+", and a text form takes the whole sum. A
-   "draw get" with two texts followed by a "," and a third text is always
-   the form with three texts. */
-%precedence DRAWING_SHORT_GET
-%precedence ','
+   "draw get" with two texts followed by a "," is the form with three (the
+   core grammar's "," comes before the end of a short form). */
 %%
 family_statement: tDRAW tTEXT coordinates ',' string_expression ',' string_expression { emit(cmd::drawtext); }
     | tDRAW tRECT coordinates to coordinates ',' string_expression { emit(cmd::drawrect); }
@@ -35,7 +33,7 @@ family_statement: tDRAW tTEXT coordinates ',' string_expression ',' string_expre
     ;
 
 family_function: tDRAW tGETNUM string_expression ',' string_expression ',' string_expression %prec UMINUS { create_function(fn::DRAWGET1); }
-    | tDRAW tGETNUM string_expression ',' string_expression %prec DRAWING_SHORT_GET { create_function(fn::DRAWGET2); }
+    | tDRAW tGETNUM string_expression ',' string_expression %prec UMINUS { create_function(fn::DRAWGET2); }
     | tDRAW tGETNUM coordinates ',' string_expression ',' string_expression %prec UMINUS { create_function(fn::DRAWGET4); }
     | tDRAW tIMAGE coordinates ',' string_expression ',' string_expression %prec UMINUS { create_function(fn::DRAWIMAGE); }
     | tDRAW tIMAGE coordinates tTO coordinates ',' string_expression ',' string_expression %prec UMINUS { create_function(fn::DRAWIMAGE2); }
