@@ -2,8 +2,7 @@
 // an expression, and the handlers that pop the operands and push the result.
 // Every binary handler pops the right operand first; operands are read
 // completely before the result is pushed, since the push may reuse (and
-// release) the slot of a popped string. A comparison or logical operator
-// right before a DECIDE hands its result over directly (fast_paths.h).
+// release) the slot of a popped string.
 #include "builtins/operators.h"
 
 #include <cmath>
@@ -11,7 +10,7 @@
 #include <cstring>
 
 #include "handlers.h"
-#include "runtime/fast_paths.h"
+#include "runtime/numeric.h"
 #include "runtime/stack.h"
 
 // ------------------------------------------------------------- creators
@@ -64,23 +63,11 @@ void create_boole(char op) {
 
 namespace {
 
-double divide(double left, double right) {
-    if (!divisible_by(right)) {
-        std::snprintf(string, STRING_SIZE, "Division by zero, set to %g", LARGEST_NUMBER);
-        error(NOTE, string);
-        return LARGEST_NUMBER;
-    }
-    return num_div(left, right);
-}
-
-// False (after an error) when the power has no real value.
-bool power(double left, double right, double *result) {
-    if (!real_power(left, right)) {
-        error(ERROR, "result is not a real number");
-        return false;
-    }
-    *result = num_pow(left, right);
-    return true;
+// The result of a division by zero, reported.
+double divided_by_zero() {
+    std::snprintf(string, STRING_SIZE, "Division by zero, set to %g", LARGEST_NUMBER);
+    error(NOTE, string);
+    return LARGEST_NUMBER;
 }
 
 const char *text_of(stackslot *slot) { return slot->str ? slot->str->text : ""; }
@@ -96,25 +83,19 @@ void dblbin(command *cmd) {
     stackslot *top = top_num();
     double left = top ? top->value : pop(stNUMBER)->value;
     double result;
-    switch (cmd->type) {
-        case cmd::DBLADD: result = num_add(left, right); break;
-        case cmd::DBLMIN: result = num_sub(left, right); break;
-        case cmd::DBLMUL: result = num_mul(left, right); break;
-        case cmd::DBLDIV: result = divide(left, right); break;
-        case cmd::DBLPOW:
-            if (!power(left, right, &result)) {
-                if (top) stackhead = top;  // both operands are gone, as without a result
-                return;
-            }
-            break;
-        default: return;
+    if (!num_arith(cmd->type, left, right, &result)) {
+        if (cmd->type == cmd::DBLDIV) {
+            result = divided_by_zero();
+        } else {
+            error(ERROR, "result is not a real number");
+            if (top) stackhead = top;  // both operands are gone, as without a result
+            return;
+        }
     }
-    if (top) {
+    if (top)
         top->value = result;
-        assigned(top);
-    } else {
+    else
         push_number(result);
-    }
 }
 
 void negate(command *) {
@@ -131,38 +112,20 @@ void boole(command *cmd) {
         double left = pop_num();
         result = cmd->type == cmd::AND ? num_and(left, right) : num_or(left, right);
     }
-    if (!decided(result)) push_num(result ? 1.0 : 0.0);
+    push_num(result ? 1.0 : 0.0);
 }
 
 void dblrelop(command *cmd) {
     double right = pop_num();
     double left = pop_num();
-    bool result;
-    switch (cmd->type) {
-        case cmd::LT: result = num_lt(left, right); break;
-        case cmd::GT: result = num_gt(left, right); break;
-        case cmd::LE: result = num_le(left, right); break;
-        case cmd::GE: result = num_ge(left, right); break;
-        case cmd::EQ: result = num_eq(left, right); break;
-        default: result = num_ne(left, right); break;  // NE
-    }
-    if (!decided(result)) push_num(result ? 1.0 : 0.0);
+    push_num(num_compare(cmd->type, left, right) ? 1.0 : 0.0);
 }
 
 void strrelop(command *cmd) {
     stackslot *right = pop(stSTRING);
     stackslot *left = pop(stSTRING);
-    int c = std::strcmp(text_of(left), text_of(right));
-    bool result;
-    switch (cmd->type) {
-        case cmd::STREQ: result = c == 0; break;
-        case cmd::STRNE: result = c != 0; break;
-        case cmd::STRLT: result = c < 0; break;
-        case cmd::STRLE: result = c <= 0; break;
-        case cmd::STRGT: result = c > 0; break;
-        default: result = c >= 0; break;  // STRGE
-    }
-    if (!decided(result)) push_number(result ? 1.0 : 0.0);
+    bool result = order_holds(cmd->type, std::strcmp(text_of(left), text_of(right)));
+    push_number(result ? 1.0 : 0.0);
 }
 
 // ANDSHORT / ORSHORT, followed by the GOTO that skips the right operand.

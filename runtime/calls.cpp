@@ -2,6 +2,7 @@
 // entry is plain, with numparams and the parameters in home records of the
 // SUB whose caches stay valid from call to call, the ordinary PUSHSYMLIST,
 // POPSYMLIST and CLEARREFS around them, and the calls made from fused code.
+#include "common/globals.h"
 #include "core.h"
 #include "handlers.h"
 #include "runtime/calls.h"
@@ -681,18 +682,9 @@ bool return_number(command *exit, double value) {
 
 void pushsymlist(command *cmd) {
     call_shape *shape = shape_of(cmd);
-    if (shape && speedups_on()) {
-        // Reached the ordinary way (CALL before it is resolved, EXECUTE):
-        // the arguments lie first one on top, above the free entry and the
-        // return address.
-        int count;
-        if (stackslot *marker = fitting_arguments(shape, true, &count)) {
-            enter_home(shape, marker, true, count);
-            current = shape->last;
-            return;
-        }
-    }
     pushsymlist();
+    // The call engine notes a call entered the ordinary way: no call of the
+    // SUB in one step may take its home records meanwhile.
     if (shape) {
         symhead->slow = shape;
         shape->slow_calls++;
@@ -701,9 +693,44 @@ void pushsymlist(command *cmd) {
         std::snprintf(string, STRING_SIZE, "subroutine calls nested too deeply (more than %d levels)",
                       MAX_CALL_DEPTH);
         error(ERROR, string);
-        return;
     }
-    if (speedups_on()) entry_ahead(cmd);
+}
+
+bool sub_entered(command *cmd) {
+    if (call_shape *shape = shape_of(cmd)) {
+        // Reached the ordinary way (CALL before it is resolved, EXECUTE):
+        // the arguments lie first one on top, above the free entry and the
+        // return address.
+        int count;
+        if (stackslot *marker = fitting_arguments(shape, true, &count)) {
+            enter_home(shape, marker, true, count);
+            current = shape->last;
+            return true;
+        }
+    }
+    pushsymlist(cmd);
+    if (endreason == 0) entry_ahead(cmd);
+    return true;
+}
+
+bool call_entered(command *call) {
+    if (call_ahead(call)) return true;
+    jump(call);
+    // A SUB's marker does nothing: its entry starts at once.
+    command *entry = current->next;
+    if (entry->type == cmd::PUSHSYMLIST) {
+        current = entry;
+        sub_entered(entry);
+    }
+    return true;
+}
+
+bool sub_left(command *cmd) {
+    if (return_home(cmd))
+        pass_on_results();
+    else
+        exit_ahead(cmd);
+    return true;
 }
 
 void popsymlist(command *) {
@@ -715,13 +742,6 @@ void popsymlist(command *) {
 // -------------------------------------------------------- cached references
 
 void clearrefs(command *cmd) {
-    if (speedups_on()) {
-        if (return_home(cmd))
-            pass_on_results();
-        else
-            exit_ahead(cmd);
-        return;
-    }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
         c->symbol_cache = nullptr;

@@ -1,12 +1,14 @@
 // The command list and the execution loop: creating commands, the table of
 // command-kind display names, and run_it with its one dispatch switch over
-// the kinds and the closing line of a run.
+// the kinds and the closing line of a run. A kind with a fast path asks it
+// first (`x_ahead`, fast_paths.h) and runs its plain handler when that
+// declines.
 #include "common/globals.h"
 #include "core.h"
 #include "driver/bound.h"
 #include "gui/interpreter/QorModule.h"
 #include "handlers.h"
-#include "runtime/fusion.h"
+#include "runtime/fast_paths.h"
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
@@ -167,7 +169,9 @@ void run_it(QorInterface *app) {
             case cmd::GOSUB:
             case cmd::QGOSUB:
             case cmd::CALL:
-            case cmd::QCALL: jump(c); break;
+            case cmd::QCALL:
+                if (!jump_ahead(c)) jump(c);
+                break;
             case cmd::RETURN:
             case cmd::RET_FROM_FUN: myreturn(c); break;
             case cmd::END:
@@ -179,7 +183,9 @@ void run_it(QorInterface *app) {
                 advance = false;
                 break;
             case cmd::BIND: bind_statement(); break;
-            case cmd::DECIDE: decide(c); break;
+            case cmd::DECIDE:
+                if (!decide_ahead(c)) decide(c);
+                break;
             case cmd::SKIPPER:  // moves current itself
                 skipper(c);
                 advance = false;
@@ -188,7 +194,9 @@ void run_it(QorInterface *app) {
             case cmd::EXCEPTION: exception(c); break;
             case cmd::ANDSHORT:
             case cmd::ORSHORT: logical_shortcut(c); break;
-            case cmd::SKIPONCE: skiponce(c); break;
+            case cmd::SKIPONCE:
+                if (!skiponce_ahead(c)) skiponce(c);
+                break;
             case cmd::RESETSKIPONCE:
                 if (!fused(c)) resetskiponce(c);
                 break;
@@ -200,7 +208,9 @@ void run_it(QorInterface *app) {
             case cmd::DOARRAY: doarray(c); break;
             case cmd::ARRAYLINK: arraylink(c); break;
             case cmd::PUSHARRAYREF: pusharrayref(c); break;
-            case cmd::CLEARREFS: clearrefs(c); break;
+            case cmd::CLEARREFS:
+                if (!clearrefs_ahead(c)) clearrefs(c);
+                break;
             case cmd::ARRAYDIMENSION:
             case cmd::ARRAYSIZE: query_array(c); break;
             case cmd::TOKEN:
@@ -212,8 +222,12 @@ void run_it(QorInterface *app) {
             case cmd::SPLITALT:
             case cmd::SPLITALT2: tokenalt(c); break;
             case cmd::STARTFOR: startfor(c); break;
-            case cmd::FORCHECK: forcheck(c); break;
-            case cmd::FORINCREMENT: forincrement(c); break;
+            case cmd::FORCHECK:
+                if (!forcheck_ahead(c)) forcheck(c);
+                break;
+            case cmd::FORINCREMENT:
+                if (!forincrement_ahead(c)) forincrement(c);
+                break;
             case cmd::SWITCH_COMPARE: switch_compare(c); break;
             case cmd::NEXT_CASE: next_case(c); break;
             case cmd::BREAK:
@@ -225,24 +239,28 @@ void run_it(QorInterface *app) {
             case cmd::DBLMIN:
             case cmd::DBLMUL:
             case cmd::DBLDIV:
-            case cmd::DBLPOW: dblbin(c); break;
+            case cmd::DBLPOW:
+                if (!dblbin_ahead(c)) dblbin(c);
+                break;
             case cmd::NEGATE: negate(c); break;
             case cmd::PUSHDBLSYM:
-                if (!fused(c)) pushdblsym(c);
+                if (!pushdblsym_ahead(c)) pushdblsym(c);
                 break;
             case cmd::POP: popany(); break;
             case cmd::POPDBLSYM: popdblsym(c); break;
             case cmd::PUSHDBL:
-                if (!fused(c)) pushdbl(c);
+                if (!pushdbl_ahead(c)) pushdbl(c);
                 break;
             case cmd::REQUIRE: require(c); break;
             case cmd::PUSHFREE:
-                if (!fused(c)) pushfree();
+                if (!pushfree_ahead(c)) pushfree();
                 break;
             case cmd::MAKELOCAL: makelocal(c); break;
             case cmd::MAKESTATIC: makestatic(c); break;
             case cmd::NUMPARAM: numparam(c); break;
-            case cmd::PUSHSYMLIST: pushsymlist(c); break;
+            case cmd::PUSHSYMLIST:
+                if (!pushsymlist_ahead(c)) pushsymlist(c);
+                break;
             case cmd::POPSYMLIST: popsymlist(c); break;
             case cmd::RETVAL: retval(c); break;
             case cmd::FUNCTION_OR_ARRAY:
@@ -256,19 +274,25 @@ void run_it(QorInterface *app) {
             case cmd::DUPLICATE: duplicate(); break;
             case cmd::AND:
             case cmd::OR:
-            case cmd::NOT: boole(c); break;
+            case cmd::NOT:
+                if (!boole_ahead(c)) boole(c);
+                break;
             case cmd::LT:
             case cmd::GT:
             case cmd::LE:
             case cmd::GE:
             case cmd::EQ:
-            case cmd::NE: dblrelop(c); break;
+            case cmd::NE:
+                if (!dblrelop_ahead(c)) dblrelop(c);
+                break;
             case cmd::STREQ:
             case cmd::STRNE:
             case cmd::STRLT:
             case cmd::STRLE:
             case cmd::STRGT:
-            case cmd::STRGE: strrelop(c); break;
+            case cmd::STRGE:
+                if (!strrelop_ahead(c)) strrelop(c);
+                break;
             case cmd::PUSHSTRSYM: pushstrsym(c); break;
             case cmd::POPSTRSYM: popstrsym(c); break;
             case cmd::PUSHSTR: pushstr(c); break;

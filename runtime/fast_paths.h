@@ -1,21 +1,23 @@
-// Inline fast paths for the handlers that run most often: numbers pushed
-// into a recycled slot of the value stack, popped or changed in place on
-// top; a condition handed straight to the DECIDE after it; a result handed
-// straight to the variable it is assigned to; and a number pushed as the
-// right operand of the arithmetic or comparison right after it, used at
-// once. Whatever a fast path cannot take (a slot that still owns a text, no
-// spare slot, the wrong kind, an empty stack, a command that is not the one
-// expected, commands being traced) goes the ordinary way through push(),
-// pop() and the next command's handler, which do the full work and report.
-// The commands passed over this way would do exactly what is done here;
-// only while commands are traced (info level debug) is each one executed.
+// The look-ahead tier: for the command kinds that have a fast path, a
+// function named after the plain handler with "_ahead" that does the
+// command together with what follows it when that gives the same result,
+// and returns true; false (nothing done) hands the command to its plain
+// handler. The dispatch asks them first: `if (!pushdbl_ahead(c)) pushdbl(c);`.
+// Their work: numbers pushed right into the operation, assignment or
+// DECIDE after them; conditions handed straight to the DECIDE and its GOTO;
+// the step of a FOR loop done at once; element reads and writes without the
+// subscripts passing through the stack; the one-step entry and exit of SUB
+// calls (calls.h); fused numeric code (fusion.h). Every one of them is off
+// when speedups_on() is false (tiers.h), and so is every passed-over command
+// executed and traced. The plain handlers never look past their command.
 #pragma once
 
 #include "core.h"
+#include "runtime/calls.h"
+#include "runtime/fusion.h"
 #include "runtime/numeric.h"
 #include "runtime/stack.h"
 #include "runtime/tiers.h"
-
 
 // The variable of a PUSHDBLSYM or POPDBLSYM, looked up and cached on first
 // use; NULL when there is none.
@@ -34,75 +36,31 @@ inline bool plain_number(command *c, double *value) {
     return false;
 }
 
-// Pops a number; the wrong kind is reported by pop() as usual.
-inline double pop_num() {
-    stackslot *head = stackhead;
-    if (head != stackroot) {
-        stackslot *s = head->next;
-        if (s->type == stNUMBER) {
-            stackhead = s;
-            return s->value;
-        }
-    }
-    return pop(stNUMBER)->value;
+// ----------------------------------------------- handing on a number
+
+// Whether the command after `c` is a DECIDE (not the last command) that a
+// condition computed by `c` may go to directly.
+inline bool decision_follows(command *c) {
+    command *decide = c->next;
+    return decide->type == cmd::DECIDE && decide->next != cmdhead && speedups_on();
 }
 
-// Pushes a number. A slot that owns nothing (str and payload clear) needs no
-// release, and one with a spare slot above it needs no allocation.
-inline void push_num(double value) {
-    stackslot *s = stackhead;
-    if (s->prev && !s->str && !s->payload) {
-        stackhead = s->prev;
-        s->type = stNUMBER;
-        s->value = value;
-        return;
-    }
-    push_number(value);
-}
-
-// Pushes the return address of a GOSUB or a call (kind stRETADD or
-// stRETADDCALL) naming `caller`, in a spare slot that owns nothing as
-// push() would give it.
-inline void push_return_address(int kind, command *caller) {
-    stackslot *ret = stackhead;
-    if (ret->prev && !ret->str && !ret->payload)
-        stackhead = ret->prev;
-    else
-        ret = push();
-    ret->type = kind;
-    ret->caller = caller;
-}
-
-// Pops the free entry that starts an argument list.
-inline void pop_free() {
-    if (stackhead != stackroot && stackhead->next->type == stFREE)
-        stackhead = stackhead->next;
-    else
-        pop(stFREE);
-}
-
-// The number on top of the stack, to be changed in place; NULL when the top
-// is not a number (the caller then takes the slow way, which reports).
-inline stackslot *top_num() {
-    if (stackhead == stackroot) return nullptr;
-    stackslot *s = stackhead->next;
-    return s->type == stNUMBER ? s : nullptr;
-}
-
-// For a command that computes a condition: when the next command is DECIDE,
-// does what DECIDE and a resolved GOTO after it would do with the condition,
-// without the condition passing through the stack, and returns true. The
-// caller pushes the condition itself when this returns false: the next
-// command is something else, or commands are traced (every one is shown).
-inline bool decided(bool truth) {
+// When decision_follows(current): does what that DECIDE and a resolved GOTO
+// after it would do with the condition, which never passes the stack.
+inline void decide_now(bool truth) {
     command *decide = current->next;
-    if (decide->type != cmd::DECIDE || !speedups_on()) return false;
     command *skipped = decide->next;
-    if (skipped == cmdhead) return false;
     if (truth)
         current = skipped;  // the loop goes on after the skipped command
     else
         current = skipped->type == cmd::QGOTO ? skipped->jump_cache : decide;
+}
+
+// For a command that computes a condition: decide_now when a decision
+// follows, and true; false leaves it to the caller to push the condition.
+inline bool decided(bool truth) {
+    if (!decision_follows(current)) return false;
+    decide_now(truth);
     return true;
 }
 
@@ -119,12 +77,11 @@ inline void assigned(stackslot *top) {
     current = store;
 }
 
-// Pushes `right` for PUSHDBL, PUSHDBLSYM and array reads. When the next
-// command is an arithmetic operation or a comparison and the number below
-// is a number, the operation is done at once: the left operand's slot takes
-// the result (which may go on to a variable or a DECIDE), and `right` never
-// lands on the stack. Before a DECIDE or a POPDBLSYM the number goes to it
-// directly.
+// Pushes `right`, the number a command hands on. When the next command is an
+// arithmetic operation or a comparison and the number below is a number,
+// the operation is done at once: the left operand's slot takes the result
+// (which may go on to a variable or a DECIDE), and `right` never lands on
+// the stack. Before a DECIDE or a POPDBLSYM the number goes to it directly.
 inline void push_operand(double right) {
     command *op = current->next;
     // Another operand follows, or the bounds of a FOR loop are complete.
@@ -132,46 +89,103 @@ inline void push_operand(double right) {
         push_num(right);
         return;
     }
-    if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
-    stackslot *top = speedups_on() ? top_num() : nullptr;
-    if (top) {
-        double left = top->value;
-        bool truth;
-        switch (op->type) {
-        case cmd::DBLADD: top->value = num_add(left, right); break;
-        case cmd::DBLMIN: top->value = num_sub(left, right); break;
-        case cmd::DBLMUL: top->value = num_mul(left, right); break;
-        case cmd::DBLDIV:
-            if (!divisible_by(right)) {  // DBLDIV reports it
-                push_num(right);
-                return;
-            }
-            top->value = num_div(left, right);
-            break;
-        case cmd::LT: truth = num_lt(left, right); goto compared;
-        case cmd::GT: truth = num_gt(left, right); goto compared;
-        case cmd::LE: truth = num_le(left, right); goto compared;
-        case cmd::GE: truth = num_ge(left, right); goto compared;
-        case cmd::EQ: truth = num_eq(left, right); goto compared;
-        case cmd::NE: truth = num_ne(left, right); goto compared;
-        case cmd::POPDBLSYM: goto stored;
-        default: push_num(right); return;
-        }
-        current = op;
-        assigned(top);
-        return;
-    compared:
-        current = op;
-        stackhead = top;
-        if (!decided(truth)) push_num(truth ? 1.0 : 0.0);
+    if (!speedups_on()) {
+        push_num(right);
         return;
     }
-stored:
+    if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
+    if (stackslot *top = top_num()) {
+        double left = top->value;
+        if (is_comparison(op->type)) {
+            bool truth = num_compare(op->type, left, right);
+            current = op;
+            stackhead = top;
+            if (!decided(truth)) push_num(truth ? 1.0 : 0.0);
+            return;
+        }
+        if (op->type != cmd::DBLPOW && num_arith(op->type, left, right, &top->value)) {
+            current = op;
+            assigned(top);
+            return;
+        }
+    }
     // A plain assignment: the number goes to the variable at once.
-    if (op->type == cmd::POPDBLSYM && op->symbol_cache && speedups_on()) {
+    if (op->type == cmd::POPDBLSYM && op->symbol_cache) {
         *static_cast<double *>(op->symbol_cache) = right;
         current = op;
         return;
     }
     push_num(right);
 }
+
+// ------------------------------------------- the fast paths by handler
+
+// PUSHDBL and PUSHDBLSYM: fused code from here; the bounds of a FOR loop on
+// a pass after the first, stepping it at once; else the number handed on
+// (push_operand) and the plain numbers and the FOR loop's SKIPONCE right
+// after it done here too.
+void number_ahead(command *c, double value);
+inline bool pushdbl_ahead(command *c) {
+    if (!speedups_on()) return false;
+    if (!fused(c)) number_ahead(c, c->value);
+    return true;
+}
+inline bool pushdblsym_ahead(command *c) {
+    if (!speedups_on() || !c->name) return false;
+    if (fused(c)) return true;
+    double *value = variable_number(c);
+    if (!value) return false;
+    number_ahead(c, *value);
+    return true;
+}
+
+// PUSHFREE: fused code from here, or a read of a numeric element, or its
+// assignment of a plain number, done at once (array.cpp's handlers do the
+// rest and report).
+bool element_access_ahead();
+inline bool pushfree_ahead(command *c) { return speedups_on() && (fused(c) || element_access_ahead()); }
+
+// DECIDE followed by a resolved GOTO: a false condition takes the GOTO too.
+inline bool decide_ahead(command *c) {
+    command *jump = c->next;
+    if (jump->type != cmd::QGOTO || !speedups_on()) return false;
+    current = pop_num() != 0 ? jump : jump->jump_cache;
+    return true;
+}
+
+// SKIPONCE not set to skip, before the GOTO to its loop's step: the GOTO,
+// and the step itself when prepared (step_loop).
+bool step_loop(command *skip);
+inline bool skiponce_ahead(command *c) {
+    command *jump = c->next;
+    if (c->operand != 0 || jump->type != cmd::QGOTO || !speedups_on()) return false;
+    if (!step_loop(c)) current = jump->jump_cache;
+    return true;
+}
+
+// FORINCREMENT before POPDBLSYM v and PUSHDBLSYM v of one resolved variable:
+// the value stays on the stack and the variable gets it.
+bool forincrement_stored(command *c);
+inline bool forincrement_ahead(command *c) { return speedups_on() && forincrement_stored(c); }
+
+// FORCHECK, comparisons, logical operators and string comparisons before a
+// DECIDE: the condition goes to it (decided) without passing the stack.
+bool forcheck_decided(command *c);
+bool dblrelop_decided(command *c);
+bool boole_decided(command *c);
+bool strrelop_decided(command *c);
+inline bool forcheck_ahead(command *c) { return decision_follows(c) && forcheck_decided(c); }
+inline bool dblrelop_ahead(command *c) { return decision_follows(c) && dblrelop_decided(c); }
+inline bool boole_ahead(command *c) { return decision_follows(c) && boole_decided(c); }
+inline bool strrelop_ahead(command *c) { return decision_follows(c) && strrelop_decided(c); }
+
+// Arithmetic on two numbers before a resolved POPDBLSYM: the result goes to
+// the variable (what the plain handler reports is left to it).
+bool dblbin_assigned(command *c);
+inline bool dblbin_ahead(command *c) { return c->next->type == cmd::POPDBLSYM && speedups_on() && dblbin_assigned(c); }
+
+// A resolved CALL, PUSHSYMLIST and the exit CLEARREFS of a SUB: the SUB-call
+// engine's one-step entry and exit where it can (calls.h).
+inline bool jump_ahead(command *c) { return c->type == cmd::QCALL && speedups_on() && call_entered(c); }
+inline bool pushsymlist_ahead(command *c) { return speedups_on() && sub_entered(c); }
+inline bool clearrefs_ahead(command *c) { return speedups_on() && sub_left(c); }

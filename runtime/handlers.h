@@ -1,6 +1,7 @@
-// The handler of every non-GUI command kind, called from the one dispatch
-// switch of the execution loop. Each takes the command being executed
-// (`current` is the same command during the call).
+// The plain handler of every non-GUI command kind, called from the one
+// dispatch switch of the execution loop. Each takes the command being
+// executed (`current` is the same command during the call) and does exactly
+// that command; looking ahead is the fast paths' work (fast_paths.h).
 #pragma once
 
 #include "core.h"

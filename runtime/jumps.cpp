@@ -242,12 +242,6 @@ namespace {
     }
     if (type == cmd::QGOTO || type == cmd::QGOSUB || type == cmd::QCALL) {
         current = cmd->jump_cache;
-        // A SUB's marker does nothing: its entry starts at once (unless
-        // traced, where every command is shown).
-        if (type == cmd::QCALL && speedups_on() && current->next->type == cmd::PUSHSYMLIST) {
-            current = current->next;
-            pushsymlist(current);
-        }
         return;
     }
 
@@ -273,9 +267,6 @@ namespace {
 }  // namespace
 
 void jump(command *cmd) {
-    // A resolved call of a SUB with a plain entry, arguments as wanted: the
-    // call and the entry in one step (never while traced).
-    if (cmd->type == cmd::QCALL && speedups_on() && call_ahead(cmd)) return;
     if (cmd->type == cmd::QGOSUB) {
         push_return_address(stRETADD, current);
         current = cmd->jump_cache;
@@ -302,15 +293,9 @@ void myreturn(command *cmd) {
     error(ERROR, from_sub ? "RETURN from a subroutine without CALL" : "RETURN without GOSUB");
 }
 
+// A true condition skips the next command (mostly the GOTO past the block).
 void decide(command *) {
-    if (pop_num() != 0) {
-        current = current->next;
-        return;
-    }
-    // The command after a DECIDE is mostly a GOTO: once resolved, take it
-    // from here (unless traced, where every command is shown).
-    command *next = current->next;
-    if (next->type == cmd::QGOTO && speedups_on()) current = next->jump_cache;
+    if (pop_num() != 0) current = current->next;
 }
 
 // ---------------------------------------------------- arguments and results

@@ -5,13 +5,11 @@
 #include "common/globals.h"
 #include "core.h"
 #include "handlers.h"
-#include "runtime/fast_paths.h"
 #include "runtime/numeric.h"
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/teardown.h"
-#include "runtime/tiers.h"
 
 #include <climits>
 #include <cmath>
@@ -243,39 +241,19 @@ void startfor(command *) {
     push_num(a->value - c->value);
 }
 
-namespace {
-// The numeric variable a POPDBLSYM or PUSHDBLSYM has resolved, or NULL.
-double *cached_number(const command *c, int kind) {
-    return c->type == kind ? static_cast<double *>(c->symbol_cache) : nullptr;
-}
-}  // namespace
-
-// The loop variable's new value goes back to the variable and onto the stack
-// again (POPDBLSYM v, PUSHDBLSYM v). Once both have resolved v, that is done
-// here: the value stays where it is and the variable gets it.
 void forincrement(command *) {
     stackslot *v = stackhead->next;
     v->value += v->next->value;
-    if (!speedups_on()) return;
-    command *store = current->next;
-    double *variable = cached_number(store, cmd::POPDBLSYM);
-    if (variable && cached_number(store->next, cmd::PUSHDBLSYM) == variable && v->type == stNUMBER) {
-        *variable = v->value;
-        current = store->next;
-    }
 }
 
+// Replaces the start with the test: v, step and to go, the start's slot
+// holds whether v is inside the range.
 void forcheck(command *) {
     double v = pop_num();
     double step = pop_num();
     double to = pop_num();
     stackslot *start = stackhead->next;
-    double from = start->value;
-    bool inside = for_in_range(from, to, step, v);
-    if (start->type == stNUMBER && decided(inside)) {
-        stackhead = start;  // the start value goes, as DECIDE would pop the test
-        return;
-    }
+    bool inside = for_in_range(start->value, to, step, v);
     start->type = stNUMBER;
     start->value = inside ? 1 : 0;
 }
@@ -289,29 +267,6 @@ command *loop_step_shape(command *load) {
     return load->next->next->next->next->next;
 }
 
-// The step of a FOR loop, done at once instead of by the commands after
-// the increment label, with a, b, c on the stack. The SKIPONCE keeps the
-// first of those commands in its jump_cache and their DECIDE in its
-// symbol_cache (it has no name, so no CLEARREFS touches them). The step
-// needs v resolved by the first of them: the three commands name the same
-// variable, and a resolved cache always belongs to the call that runs.
-// False (nothing done) when any of this is not so.
-bool step_loop(command *skip) {
-    if (!prepare_loop_step(skip)) return false;
-    command *load = skip->jump_cache;
-    auto *variable = static_cast<double *>(load->symbol_cache);
-    stackslot *c = top_num();
-    if (!variable || !c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
-    stackslot *b = c->next, *a = b->next;
-    double step = c->value, to = b->value, from = a->value;
-    double v = *variable + step;
-    *variable = v;
-    bool inside = for_in_range(from, to, step, v);
-    stackhead = a;
-    auto *decide = static_cast<command *>(skip->symbol_cache);
-    current = inside ? decide->next : decide;
-    return true;
-}
 }  // namespace
 
 bool prepare_loop_step(command *skip) {
@@ -326,31 +281,11 @@ bool prepare_loop_step(command *skip) {
     return true;
 }
 
-bool loop_step_ahead(command *skip, double from, double to, double step) {
-    command *load = skip->jump_cache;
-    if (!load || skip->operand != 0 || !speedups_on()) return false;
-    auto *variable = static_cast<double *>(load->symbol_cache);
-    if (!variable) return false;
-    double v = *variable + step;
-    *variable = v;
-    bool inside = for_in_range(from, to, step, v);
-    auto *decide = static_cast<command *>(skip->symbol_cache);
-    current = inside ? decide->next : decide;
-    return true;
-}
-
+// Skips the next command (the GOTO to the step) once after RESETSKIPONCE.
 void skiponce(command *cmd) {
     int skip = cmd->operand;
     cmd->operand = 0;
-    if (skip) {
-        current = current->next;
-        return;
-    }
-    // Not skipping: the next command is the GOTO to the increment; once
-    // resolved, take it (and the step after it) from here.
-    command *next = current->next;
-    if (next->type != cmd::QGOTO || !speedups_on()) return;
-    if (!step_loop(cmd)) current = next->jump_cache;
+    if (skip) current = current->next;
 }
 
 command *loop_skip_of(command *reset) {

@@ -3,6 +3,8 @@
 // fused code. Each rule is written once here, so the tiers cannot differ.
 #pragma once
 
+#include "core.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -49,3 +51,51 @@ inline bool num_ne(double l, double r) { return !(l == r); }
 inline bool for_in_range(double from, double to, double step, double v) {
     return (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
 }
+
+// The arithmetic of DBLADD, DBLMIN, DBLMUL, DBLDIV and DBLPOW by kind; false
+// (nothing computed) for a division by zero and a power with no real
+// value, which the plain handler reports, and for other kinds.
+inline bool num_arith(int kind, double l, double r, double *result) {
+    switch (kind) {
+    case cmd::DBLADD: *result = num_add(l, r); return true;
+    case cmd::DBLMIN: *result = num_sub(l, r); return true;
+    case cmd::DBLMUL: *result = num_mul(l, r); return true;
+    case cmd::DBLDIV:
+        if (!divisible_by(r)) return false;
+        *result = num_div(l, r);
+        return true;
+    case cmd::DBLPOW:
+        if (!real_power(l, r)) return false;
+        *result = num_pow(l, r);
+        return true;
+    default: return false;
+    }
+}
+
+// The comparisons LT, GT, LE, GE, EQ and NE by kind (any other kind is NE).
+inline bool num_compare(int kind, double l, double r) {
+    switch (kind) {
+    case cmd::LT: return num_lt(l, r);
+    case cmd::GT: return num_gt(l, r);
+    case cmd::LE: return num_le(l, r);
+    case cmd::GE: return num_ge(l, r);
+    case cmd::EQ: return num_eq(l, r);
+    default: return num_ne(l, r);
+    }
+}
+
+// The string comparisons STREQ ... STRGE by kind, given strcmp's order of
+// the two texts (any other kind is STRGE).
+inline bool order_holds(int kind, int order) {
+    switch (kind) {
+    case cmd::STREQ: return order == 0;
+    case cmd::STRNE: return order != 0;
+    case cmd::STRLT: return order < 0;
+    case cmd::STRLE: return order <= 0;
+    case cmd::STRGT: return order > 0;
+    default: return order >= 0;
+    }
+}
+
+inline bool is_comparison(int kind) { return kind >= cmd::LT && kind <= cmd::NE; }
+inline bool is_arithmetic(int kind) { return kind >= cmd::DBLADD && kind <= cmd::DBLPOW; }

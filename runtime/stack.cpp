@@ -6,11 +6,9 @@
 #include "core.h"
 #include "driver/driver.h"
 #include "handlers.h"
-#include "runtime/fast_paths.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 #include "runtime/teardown.h"
-#include "runtime/tiers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -220,10 +218,7 @@ void push_text(const char *text, size_t len) { push_string(qs_make(text, len)); 
 
 void popany() { pop(stANY); }
 
-void pushfree() {
-    if (speedups_on() && element_access_ahead()) return;
-    push()->type = stFREE;
-}
+void pushfree() { push()->type = stFREE; }
 
 // ------------------------------------------------------------ debug trace
 
@@ -271,65 +266,7 @@ void create_pushstr_len(const char *text, size_t len) {
     c->payload = text ? qs_make(text, len) : qs_empty();
 }
 
-namespace {
-// The numbers pushed right after a PUSHDBL or PUSHDBLSYM (constants and
-// resolved variables: the bounds of a FOR loop, the operands of a call) are
-// pushed here as well, and the SKIPONCE of a FOR loop after them is run
-// from here. Only commands that follow one another are taken this way;
-// whatever moves elsewhere ends it, so the execution loop sees every jump.
-void push_following() {
-    if (!speedups_on()) return;
-    for (;;) {
-        command *next = current->next;
-        double value;
-        if (next->type == cmd::PUSHDBL)
-            value = next->value;
-        else if (next->type == cmd::PUSHDBLSYM && next->symbol_cache)
-            value = *static_cast<double *>(next->symbol_cache);
-        else {
-            if (next->type == cmd::SKIPONCE) {
-                current = next;
-                skiponce(next);
-            }
-            return;
-        }
-        current = next;
-        push_operand(value);
-        if (current != next) return;  // it went on with an operation
-    }
-}
-
-// The bounds of a FOR loop pushed by `cmd` and the two commands after it,
-// all plain numbers, right before the loop's SKIPONCE and its GOTO to the
-// step: on passes after the first the loop steps at once and the bounds
-// never land on the stack. When `cmd` and the command after it are the
-// last two bounds (the start was an expression, whose value is on top),
-// the start is taken from the stack.
-inline bool loop_bounds_ahead(command *cmd, double value) {
-    if (!speedups_on()) return false;
-    double second, third;
-    command *following = cmd->next;
-    if (!plain_number(following, &second)) return false;
-    command *after = following->next;
-    if (after->type == cmd::SKIPONCE) {
-        stackslot *start = top_num();
-        if (!start || after->next->type != cmd::QGOTO) return false;
-        if (!loop_step_ahead(after, start->value, value, second)) return false;
-        stackhead = start;  // the start is used up, as the step would pop it
-        return true;
-    }
-    if (!plain_number(after, &third)) return false;
-    command *skip = after->next;
-    if (skip->type != cmd::SKIPONCE || skip->next->type != cmd::QGOTO) return false;
-    return loop_step_ahead(skip, value, second, third);
-}
-}  // namespace
-
-void pushdbl(command *cmd) {
-    if (loop_bounds_ahead(cmd, cmd->value)) return;
-    push_operand(cmd->value);
-    if (current == cmd) push_following();
-}
+void pushdbl(command *cmd) { push_num(cmd->value); }
 
 void pushstr(command *cmd) { push_string(qs_ref(static_cast<qstring *>(cmd->payload))); }
 
@@ -377,9 +314,7 @@ void pushdblsym(command *cmd) {
         return;
     }
     double *value = number_of(cmd);
-    if (value && loop_bounds_ahead(cmd, *value)) return;
-    push_operand(value ? *value : 0);
-    if (current == cmd) push_following();
+    push_num(value ? *value : 0);
 }
 
 void popdblsym(command *cmd) {

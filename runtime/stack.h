@@ -23,6 +23,66 @@ void push_number(double value);
 void push_string(qstring *s);                     // takes over the reference
 void push_text(const char *text, size_t len);     // copies the text
 
+// Inline forms for the handlers that run most often. Whatever they cannot
+// take (a slot that still owns a text, no spare slot, the wrong kind, an
+// empty stack) goes the ordinary way through push() and pop(), which do the
+// full work and report.
+
+// Pops a number; the wrong kind is reported by pop() as usual.
+inline double pop_num() {
+    stackslot *head = stackhead;
+    if (head != stackroot) {
+        stackslot *s = head->next;
+        if (s->type == stNUMBER) {
+            stackhead = s;
+            return s->value;
+        }
+    }
+    return pop(stNUMBER)->value;
+}
+
+// Pushes a number. A slot that owns nothing (str and payload clear) needs no
+// release, and one with a spare slot above it needs no allocation.
+inline void push_num(double value) {
+    stackslot *s = stackhead;
+    if (s->prev && !s->str && !s->payload) {
+        stackhead = s->prev;
+        s->type = stNUMBER;
+        s->value = value;
+        return;
+    }
+    push_number(value);
+}
+
+// Pushes the return address of a GOSUB or a call (kind stRETADD or
+// stRETADDCALL) naming `caller`, in a spare slot that owns nothing as
+// push() would give it.
+inline void push_return_address(int kind, command *caller) {
+    stackslot *ret = stackhead;
+    if (ret->prev && !ret->str && !ret->payload)
+        stackhead = ret->prev;
+    else
+        ret = push();
+    ret->type = kind;
+    ret->caller = caller;
+}
+
+// Pops the free entry that starts an argument list.
+inline void pop_free() {
+    if (stackhead != stackroot && stackhead->next->type == stFREE)
+        stackhead = stackhead->next;
+    else
+        pop(stFREE);
+}
+
+// The number on top of the stack, to be changed in place; NULL when the top
+// is not a number (the caller then takes the slow way, which reports).
+inline stackslot *top_num() {
+    if (stackhead == stackroot) return nullptr;
+    stackslot *s = stackhead->next;
+    return s->type == stNUMBER ? s : nullptr;
+}
+
 // ------------------------------------------------------ compile time
 
 extern int labelcount;  // counter of generated label names "***%d"

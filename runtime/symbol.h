@@ -130,10 +130,6 @@ void free_array(array *a);
 // releasing the old ones: what token/split and the docu$ array need.
 void renew_one_dimension(array *a, int count);
 
-// For PUSHFREE (not while traced): a read of a numeric element, or its
-// assignment of a plain number, done at once by looking ahead; false when
-// the commands that follow must run themselves.
-bool element_access_ahead();
 
 // Records of released symbols, reused by the next call's locals.
 extern symbol *spare_symbols;
@@ -284,12 +280,6 @@ void on_head();
 void on_target(const char *label, int gosub);
 void on_tail();
 
-// For the commands pushing the bounds of a FOR loop, on a pass after the
-// first (`skip` is its SKIPONCE, not set to skip, its step resolved by an
-// earlier pass): steps the loop with these bounds as the SKIPONCE and the
-// commands after the increment label would, and goes on after the DECIDE or
-// to it. False (nothing done) otherwise, and always while traced.
-bool loop_step_ahead(command *skip, double from, double to, double step);
 // The SKIPONCE a FOR loop's RESETSKIPONCE sets, found and cached; NULL if none.
 command *loop_skip_of(command *reset);
 // Caches in a FOR loop's SKIPONCE (whose GOTO to the step has resolved) the
