@@ -150,7 +150,13 @@ namespace {
 // as extents are kept). 0 after an error report.
 int pop_bounds(int count, int *bounds) {
     for (int k = 0; k < count; k++) {
-        int n = truncate_to_int(pop(stNUMBER)->value);
+        double x = pop(stNUMBER)->value;
+        if (std::isnan(x)) {
+            std::snprintf(string, STRING_SIZE, "array index %d is not a number", count - k);
+            error(ERROR, string);
+            return 0;
+        }
+        int n = truncate_to_int(x);
         if (n <= 0) {
             std::snprintf(string, STRING_SIZE, "array index %d is less or equal zero", count - k);
             error(ERROR, string);
@@ -289,7 +295,10 @@ long pop_offset(array *a, int count) {
         int extent = a->extents[k];
         // Truncated toward zero, x lies in 0 .. extent-1 (NaN fails too).
         if (!(x > -1.0 && x < extent)) {
-            std::snprintf(string, STRING_SIZE, "index %d (=%d) out of range", count - k, truncate_to_int(x));
+            if (std::isnan(x))
+                std::snprintf(string, STRING_SIZE, "index %d is not a number", count - k);
+            else
+                std::snprintf(string, STRING_SIZE, "index %d (=%d) out of range", count - k, truncate_to_int(x));
             error(ERROR, string);
             return -1;
         }

@@ -26,3 +26,12 @@ row huge_bound      'dim a(1e12)'
 row huge_total      'dim a(100000, 100000, 100000)'
 row huge_growth     'dim a$(10, 10) : dim a$(10, 1e9)'
 row twice_defined    'sub f(v(), v()) : end sub : dim a(1) : f(a(), a())'
+# A subscript that is not a number (sqrt(-1)) says so, in every way an
+# element is reached, and does not name index 0 as out of range.
+row nan_read         'dim a(3) : n = sqrt(-1) : print a(n)'
+row nan_write        'dim a(3) : n = sqrt(-1) : a(n) = 1'
+row nan_string       'dim s$(3) : n = sqrt(-1) : s$(n) = "x"'
+row nan_second       'dim a(3, 3) : n = sqrt(-1) : print a(1, n)'
+row nan_in_loop      'dim a(3) : n = 0 : for i = 1 to 10 : if i = 5 then n = sqrt(-1) endif : a(n) = a(n) + i : next i'
+row nan_in_sub       'sub f(k) : dim a(2) : return a(k) : end sub : print f(1) : print f(sqrt(-1))'
+row nan_in_dim       'dim a(2, sqrt(-1))'
