@@ -166,9 +166,9 @@ int terminal_at_end() {
 }
 
 double terminal_input_offset() {
-    long offset = std::ftell(stdin);
+    off_t offset = ftello(stdin);
     if (offset < 0) return 0;
-    if (!line_used_up()) offset -= static_cast<long>(std::strlen(currchar));
+    if (!line_used_up()) offset -= static_cast<off_t>(std::strlen(currchar));
     return static_cast<double>(offset);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -70,6 +71,16 @@ int to_int32(double x) {
     if (x >= 2147483647.0) return 2147483647;
     if (x <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(x);
+}
+
+// A file position: truncated toward zero to 64 bits (numbers are exact up
+// to 2^53, files may be far larger than 2 GiB); out-of-range values
+// saturate, a NaN is 0.
+long long to_position(double x) {
+    if (!(x == x)) return 0;
+    if (x >= 9223372036854775807.0) return LLONG_MAX;
+    if (x <= -9223372036854775808.0) return LLONG_MIN;
+    return static_cast<long long>(x);
 }
 
 // Pops a stream number the way every stream command takes it: truncated.
@@ -203,7 +214,7 @@ double tell_stream(int n) {
         error(ERROR, string);
         return 0;
     }
-    return static_cast<double>(std::ftell(streams[n]));
+    return static_cast<double>(ftello(streams[n]));
 }
 
 double peek_stream(int n) {
@@ -353,8 +364,8 @@ void myseek(command *cmd) {
         set_failure(12, string);
     } else if (std::abs(n) == TERMINAL_STREAM) {
         // The terminal cannot be positioned; say so instead of leaving a stale text.
-        std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %d", n,
-                      to_int32(position));
+        std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %lld", n,
+                      to_position(position));
         set_failure(10, string);
     } else if (badstream(n, 0)) {
         // reported
@@ -362,9 +373,9 @@ void myseek(command *cmd) {
         std::snprintf(string, STRING_SIZE, "stream %d not open", n);
         set_failure(11, string);
     } else {
-        int offset = to_int32(position);
-        if (std::fseek(streams[n], offset, origin) != 0) {
-            std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %d", n, offset);
+        long long offset = to_position(position);
+        if (offset != static_cast<off_t>(offset) || fseeko(streams[n], static_cast<off_t>(offset), origin) != 0) {
+            std::snprintf(string, STRING_SIZE, "could not position stream %d to byte %lld", n, offset);
             set_failure(10, string);
         } else {
             result = 1;
