@@ -342,10 +342,13 @@ void create_exception(int flag) {
     cmd->operand = flag;
 }
 
+// With "continue" the keyboard's signals (and an abort) are ignored, but a
+// terminate or hang-up request still ends the run, reported: otherwise
+// neither timeout nor a service manager could stop the program.
 void exception(command *cmd) {
     static const int signals[] = {SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGTERM};
     for (int sig : signals) {
-        if (cmd->operand)
+        if (cmd->operand || sig == SIGTERM || sig == SIGHUP)
             install_signal_handler(sig);
         else
             std::signal(sig, SIG_IGN);

@@ -51,6 +51,12 @@ double compilation_start = 0, compilation_end = 0, execution_end = 0;
 
 extern int winopened;  // windows the program has open (the GUI side counts them)
 
+namespace {
+// The run was ended by a terminate or hang-up request: end_it asks for no
+// RETURN (no one may be there to press it, and timeout would wait).
+bool no_prompt_at_end = false;
+}  // namespace
+
 // ---------------------------------------------------------------- start-up
 
 namespace {
@@ -274,7 +280,7 @@ void initialize() {
         std::fflush(stdout);
         std::getchar();
     }
-    if ((curinized || winopened > 0) && endreason != 2) {
+    if ((curinized || winopened > 0) && endreason != 2 && !no_prompt_at_end) {
         myswitch(TERMINAL_STREAM);
         std::fflush(stdout);
         program_done_wait();
@@ -301,6 +307,7 @@ const char *signal_message(int sig) {
     case SIGHUP: return "received signal HANGUP, cannot proceed.";
     case SIGINT: return "keyboard interrupt, cannot proceed.";
     case SIGQUIT: return "received signal QUIT, cannot proceed.";
+    case SIGTERM: return "received signal TERM, cannot proceed.";
     case SIGABRT: return "received signal ABORT, cannot proceed.";
     case SIGFPE: return "floating point exception, cannot proceed.";
     case SIGSEGV: return "segmentation fault, cannot proceed.";
@@ -358,6 +365,10 @@ void write_fatal_now(const char *message) {
 
 namespace {
 
+// A request from outside to stop (the terminal, a service manager,
+// timeout): the run ends the normal way, after the current command.
+bool is_request(int sig) { return sig == SIGHUP || sig == SIGINT || sig == SIGQUIT || sig == SIGTERM; }
+
 // What a signal does; `resumable` is false for faults the interpreter
 // cannot go on from.
 void handle_signal(int sig, bool resumable) {
@@ -382,16 +393,13 @@ void handle_signal(int sig, bool resumable) {
 void on_signal(int sig, siginfo_t *info, void *) {
     // An abort sent by another process is a request like an interrupt; one
     // raised inside the interpreter (abort()) is not.
-    bool resumable = sig == SIGHUP || sig == SIGINT || sig == SIGQUIT ||
-                     (sig == SIGABRT && info && info->si_code == SI_USER);
+    bool resumable = is_request(sig) || (sig == SIGABRT && info && info->si_code == SI_USER);
     handle_signal(sig, resumable);
 }
 
 }  // namespace
 
-void signal_handler(int sig) {
-    handle_signal(sig, sig == SIGHUP || sig == SIGINT || sig == SIGQUIT);
-}
+void signal_handler(int sig) { handle_signal(sig, is_request(sig)); }
 
 void install_signal_handler(int sig) {
     struct sigaction action;
@@ -405,6 +413,8 @@ void install_signal_handler(int sig) {
 [[noreturn]] void report_pending_signal() {
     int sig = pending_signal;
     pending_signal = 0;
+    // Nobody is there to answer a RETURN prompt after these.
+    if (sig == SIGTERM || sig == SIGHUP) no_prompt_at_end = true;
     const char *message = signal_message(sig);
     error(FATAL, message ? message : "received a signal, cannot proceed.");
     end_it();  // not reached: a fatal report ends the run

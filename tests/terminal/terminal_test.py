@@ -367,6 +367,24 @@ def case_caught_interrupt(term):
         run.check_terminal_restored()
 
 
+def case_terminated(term):
+    """A terminate request (timeout) under ON INTERRUPT, BREAK or CONTINUE,
+    ends a program waiting in inkey$ with its report and no RETURN prompt;
+    curses is ended and the terminal is sane afterwards."""
+    script = os.path.join(term.work, "timed.sh")
+    with open(script, "w") as f:
+        f.write('exec timeout --foreground --preserve-status 2 "$REAL_QOR" "$@"\n')
+    os.chmod(script, 0o755)
+    for mode in ("break", "continue"):
+        run = Run(term, "terminated", 'on interrupt %s\nclear screen\nprint at(0, 0) "waiting";\n'
+                  'a$ = inkey$\nprint at(0, 1) "not reached";\n' % mode, env='REAL_QOR="$QOR" QOR=./timed.sh ')
+        term.wait_text("waiting")
+        expect("exit status with " + mode, run.finish(expect_wait=False), 1)
+        expect("stderr", run.stderr(), "---Fatal in terminated.qor, line 4: received signal TERM, cannot proceed.\n"
+               "---Immediate exit to system, due to a fatal error.\n")
+        run.check_terminal_restored()
+
+
 def case_system(term):
     """A shell command runs outside the screen; the screen comes back as it was."""
     run = Run(term, "system", """\
@@ -586,7 +604,7 @@ def case_plain(qor, work):
 GROUPS = {
     "placement": [case_placement, case_newlines],
     "colours": [case_colours, case_no_colours],
-    "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt,
+    "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt, case_terminated,
                 case_system, case_input_at_end],
     "keys": [case_keys, case_timeout, case_line_input],
     "screen": [case_screen_strings],

@@ -1,6 +1,6 @@
 # Signals caught with ON INTERRUPT BREAK end the run with a fatal report at
 # the line being executed, exit status 1, and the program's output written so
-# far is not lost. With CONTINUE the signal is ignored. While the run is
+# far is not lost. With CONTINUE the keyboard's signals are ignored. While the run is
 # already over (waiting for RETURN after -enter) a signal just ends it.
 cat >catch.qor <<'QOR'
 on interrupt break
@@ -53,18 +53,21 @@ catch QUIT catch.qor
 catch ABRT catch.qor
 catch INT ignore.qor
 
-# A terminate request is passed over once (the handler only resets it); the
-# second one ends the process by the signal itself.
-rm -f ready
-"$QOR" catch.qor >out.txt 2>err.txt <&3 &
-pid=$!
-await ready
-kill -TERM $pid
-sleep 0.2
-kill -0 $pid && echo "alive after the first TERM"
-kill -TERM $pid
-{ wait $pid; } 2>/dev/null  # the shell would announce the termination
-echo "== TERM twice: status $?"
+# A terminate request ends the run like the others; with CONTINUE a
+# terminate or hang-up request still does (only the keyboard's are ignored).
+catch TERM catch.qor
+catch TERM ignore.qor
+catch HUP ignore.qor
+
+# timeout stops a program under ON INTERRUPT that prints and computes: its
+# report, status 1 from the program, and what it printed is all there.
+cat >busy.qor <<'QOR'
+on interrupt break
+for i = 1 to 3 : print "line ", i : next i
+do : loop
+QOR
+timeout --preserve-status 1 "$QOR" busy.qor >out.txt 2>err.txt <&3
+echo "== timeout busy.qor: status $?"
 awk '{ print "out: " $0 }' out.txt
 awk '{ print "err: " $0 }' err.txt
 
