@@ -14,9 +14,22 @@
 #include "runtime/tiers.h"
 
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 unsigned calls_resolved = 0;
+
+namespace {
+int depth_for_memory() {
+    constexpr long BYTES_PER_LEVEL = 400, LEAST = 200000, MOST = 1000000;
+    long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || page_size <= 0) return int(LEAST);
+    double levels = double(pages) * double(page_size) / 16 / BYTES_PER_LEVEL;
+    return int(levels < LEAST ? LEAST : levels > MOST ? MOST : levels);
+}
+}  // namespace
+
+const int max_call_depth = depth_for_memory();
 
 namespace {
 
@@ -334,7 +347,7 @@ inline void finish_call(symlist *list) {
 // their number in *count; NULL otherwise. `first_on_top`: the first
 // argument is on top (else the last one).
 inline stackslot *fitting_arguments(const call_shape *shape, bool first_on_top, int *count) {
-    if (shape->slow_calls || call_depth >= MAX_CALL_DEPTH || stackhead == stackroot) return nullptr;
+    if (shape->slow_calls || call_depth >= max_call_depth || stackhead == stackroot) return nullptr;
     stackslot *marker = stackhead->next;
     int n = 0;
     if (shape->numbers_only) {
@@ -647,7 +660,7 @@ bool takes_numbers(command *call) {
 bool can_call_with_numbers(command *call, int count) {
     auto *shape = static_cast<call_shape *>(call->symbol_cache);
     return speedups_on() && shape && shape->numbers_only && !shape->slow_calls &&
-           call_depth < MAX_CALL_DEPTH && count <= shape->parameters;
+           call_depth < max_call_depth && count <= shape->parameters;
 }
 
 void call_with_numbers(command *call, const double *args, int count) {
@@ -689,9 +702,9 @@ void pushsymlist(command *cmd) {
         symhead->slow = shape;
         shape->slow_calls++;
     }
-    if (++call_depth > MAX_CALL_DEPTH) {
+    if (++call_depth > max_call_depth) {
         std::snprintf(string, STRING_SIZE, "subroutine calls nested too deeply (more than %d levels)",
-                      MAX_CALL_DEPTH);
+                      max_call_depth);
         error(ERROR, string);
     }
 }

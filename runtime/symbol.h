@@ -56,8 +56,11 @@ extern symlist *symhead;  // the innermost list
 extern int call_depth;    // number of lists above the global one
 
 // Active SUB calls at most; one more ends the run with an error instead of
-// exhausting memory.
-constexpr int MAX_CALL_DEPTH = 50000;
+// exhausting memory. Set by the machine's memory: a small SUB takes about
+// 400 bytes a level, and calls may take a sixteenth of the memory, but at
+// least 200000 and at most 1000000 levels (the value stack holds 4000000
+// entries).
+extern const int max_call_depth;
 
 // The lookup of get_sym; a `borrowed` name belongs to a command (which lives
 // for the whole run) and is not copied into a created local.

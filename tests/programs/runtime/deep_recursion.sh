@@ -1,15 +1,24 @@
 # Recursion far beyond any sensible depth ends with a clear error and
-# status 1 instead of exhausting the interpreter; shallower recursion works.
-# The dump of active calls after the error lists the innermost and the
-# outermost calls and counts the ones between.
+# status 1 instead of exhausting the interpreter; 200000 levels (what Lua
+# allows a small function) work, with numbers, strings and locals. The
+# limit follows the machine's memory, 1000000 levels on any machine with
+# 16 GB or more. The dump of active calls after the error lists the
+# innermost and the outermost calls and counts the ones between.
 cat > deep.qor <<'QOR'
 sub down(n)
   if n = 0 return 0
   return down(n - 1) + 1
 end sub
+sub text$(n, s$)
+  local a, c$
+  a = n : c$ = s$ + "x"
+  if n = 0 return ""
+  return text$(n - 1, s$) + mid$(c$, 4, 1)
+end sub
 print "depth 1000: ", down(1000)
-print "depth 40000: ", down(40000)
-print down(100000)
+print "depth 200000: ", down(200000)
+print "text depth 200000: ", len(text$(200000, "abc"))
+print down(1000001)
 print "not reached"
 QOR
 "$QOR" deep.qor > out.txt 2> err.txt
@@ -18,7 +27,7 @@ cat out.txt
 head -n 1 err.txt
 echo "$(wc -l < err.txt) lines of messages"
 grep -c '^---Dump: sub down() called in deep.qor,3$' err.txt
-grep -c '^---Dump: sub down() called in deep.qor,7$' err.txt
+grep -c '^---Dump: sub down() called in deep.qor,14$' err.txt
 grep -v 'called in' err.txt | tail -n 2
 
 # A GOSUB that never returns fills the value stack with return addresses:
