@@ -84,8 +84,11 @@ QModelIndex QorTreeModel::IndexOf(const QorTreeNode *node) const {
 
 QorTreeNode *QorTreeModel::At(int position) const {
     if (position < 1 || position > total) return nullptr;
-    const QorTreeNode *node = next_item(&root, &root);
-    for (int i = 1; i < position && node; i++) node = next_item(node, &root);
+    bool ahead = atNode && atPosition <= position;
+    const QorTreeNode *node = ahead ? atNode : next_item(&root, &root);
+    for (int i = ahead ? atPosition : 1; i < position && node; i++) node = next_item(node, &root);
+    atNode = node;
+    atPosition = position;
     return const_cast<QorTreeNode *>(node);
 }
 
@@ -97,13 +100,22 @@ int QorTreeModel::PositionOf(const QorTreeNode *node) const {
 }
 
 QorTreeNode *QorTreeModel::Find(const QString &text, const QorTreeNode *under) const {
+    if (!under && found && foundText == text) return const_cast<QorTreeNode *>(found);
     const QorTreeNode *top = under ? under : &root;
-    for (const QorTreeNode *n = next_item(top, top); n; n = next_item(n, top))
-        if (n->text == text) return const_cast<QorTreeNode *>(n);
+    for (const QorTreeNode *n = next_item(top, top); n; n = next_item(n, top)) {
+        if (n->text != text) continue;
+        if (!under) {
+            found = n;
+            foundText = text;
+        }
+        return const_cast<QorTreeNode *>(n);
+    }
     return nullptr;
 }
 
 QorTreeNode *QorTreeModel::Insert(QorTreeNode *parent, int row, const QString &text) {
+    if (text == foundText) found = nullptr;
+    atNode = nullptr;
     auto node = std::make_unique<QorTreeNode>();
     node->text = text;
     node->parent = parent;
@@ -117,6 +129,7 @@ QorTreeNode *QorTreeModel::Insert(QorTreeNode *parent, int row, const QString &t
 }
 
 void QorTreeModel::Remove(QorTreeNode *node) {
+    Changed();
     QorTreeNode *parent = node->parent;
     int row = node->row;
     int count = items_in(node);
@@ -131,6 +144,7 @@ void QorTreeModel::Remove(QorTreeNode *node) {
 }
 
 void QorTreeModel::Clear() {
+    Changed();
     beginResetModel();
     dismantle(root.children);
     total = 0;

@@ -52,6 +52,20 @@ public:
 private:
     QorTreeNode root;
     int total = 0;
+    // The last item found by its text in the whole tree: programs add many
+    // sub-items under one head in a row. Items with that text put in, and
+    // every removal, make it unknown again.
+    mutable const QorTreeNode *found = nullptr;
+    mutable QString foundText;
+    // The last item asked for by its position, from which the next one
+    // further down is walked to (reading all items in order); any change
+    // of the tree forgets it.
+    mutable const QorTreeNode *atNode = nullptr;
+    mutable int atPosition = 0;
+    void Changed() {
+        found = nullptr;
+        atNode = nullptr;
+    }
 };
 
 class QorOutlineListView : public QorItemView<QTreeView> {
