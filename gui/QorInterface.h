@@ -308,6 +308,35 @@ public:
     // ============================================= menus and containers
     // gui/module/menus/
 
+    void CreateMenu(const char *head, const char *item, const char *shortcut, const char *view);
+    void SubMenu(const char *head, const char *submenu, const char *item, const char *shortcut, const char *view);
+    void Menu(const char *head, int radio, const char *view);
+    void SubMenu(const char *head, const char *submenu, int radio, const char *view);
+    void Menu3(const char *head, const char *item, const char *option, const char *view);
+    void SubMenu3(const char *head, const char *submenu, const char *item, const char *option, const char *view);
+    // Runs the menu's own event loop until the user chooses or dismisses.
+    std::string PopUpMenu(double x, double y, const char *items, const char *view);
+    // Height of the first menu bar in window order; -1 when none (the
+    // "menuheight" key of peek).
+    int MenuHeight();
+    void Tab(double x1, double y1, double x2, double y2, const char *id, const char *orientation, const char *view);
+    void TabAdd(const char *id, const char *label);
+    void TabSet(const char *id, int n);
+    void TabDel(const char *id, int n);
+    int TabViewGet(const char *id);
+    void SplitView(double x1, double y1, double x2, double y2, const char *id, int vertical, int thickBar,
+                   const char *view);
+    void SplitView(const char *id, const char *option, double position);
+    void SplitView(const char *id, const char *option, double min1, double min2);
+    double SplitViewGet(const char *id, const char *option);
+    void StackViews(double x1, double y1, double x2, double y2, const char *id, int count, const char *view);
+    void StackViews(const char *id, int n);
+    int StackViewGet(const char *id);
+    void Scrollbar(const char *id, int type, const char *target);
+    void ScrollbarSet(const char *id, const char *option, double value);
+    void ScrollbarSet(const char *id, const char *option, double a, double b);
+    double ScrollbarGet(const char *id, const char *option);
+
     // (end of menus and containers)
 
 

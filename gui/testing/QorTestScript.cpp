@@ -24,7 +24,11 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPixmap>
 #include <QTest>
 #include <QTreeView>
@@ -112,6 +116,33 @@ QModelIndex shown_row(QAbstractItemView *view, int n, int column) {
     QModelIndex index = model->index(0, 0);
     for (int i = 1; i < n && index.isValid(); i++) index = tree ? tree->indexBelow(index) : model->index(i, 0);
     return index.isValid() ? index.siblingAtColumn(column) : index;
+}
+
+// The entry of a menu bar or menu labelled label (the label a program
+// gave is the action's data); NULL when none.
+QAction *entry_labelled(QWidget *menu, const QString &label) {
+    for (QAction *entry : menu->actions())
+        if (!entry->isSeparator() && entry->data().toString() == label) return entry;
+    return nullptr;
+}
+
+// Clicks entry in a menu bar or an open menu, as a user does.
+void click_entry(QWidget *menu, QAction *entry) {
+    QRect place = qobject_cast<QMenuBar *>(menu) ? static_cast<QMenuBar *>(menu)->actionGeometry(entry)
+                                                 : static_cast<QMenu *>(menu)->actionGeometry(entry);
+    QTest::mouseMove(menu, place.center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+    QCoreApplication::processEvents();
+    // A submenu opens after a pause of the menu's own.
+    if (entry->menu()) [[maybe_unused]] bool open = QTest::qWaitFor([entry] { return entry->menu()->isVisible(); }, 2000);
+}
+
+// Closes every open pop-up (a click on a disabled item leaves its menu open).
+void close_popups() {
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 Qt::MouseButton button_of(const QString &word) {
@@ -243,6 +274,71 @@ void QorTestScript::Perform(const action &a) {
         lock.lock();
         for (int i = 0; i < times; i++) QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         StartSync();
+    } else if (what == "menu") {
+        // menu VIEW HEAD [SUBMENU] ITEM: opens the menu of VIEW's bar and
+        // clicks through to the item.
+        need(3);
+        QWidget *view = Widget(a, 1);
+        // A window's bar is on its top view, which has the window's name.
+        if (auto *window = dynamic_cast<QorWindow *>(view)) view = window->topView;
+        QWidget *menu = view->findChild<QMenuBar *>("menubar", Qt::FindDirectChildrenOnly);
+        if (!menu) Fail(a, "no menu bar in '" + a.words[1] + "'");
+        lock.lock();
+        for (int i = 2; i < a.words.size(); i++) {
+            QAction *entry = entry_labelled(menu, a.words[i]);
+            if (!entry) Fail(a, "no menu entry '" + a.words[i] + "'");
+            click_entry(menu, entry);
+            if (i + 1 < a.words.size()) {
+                if (!entry->menu() || !entry->menu()->isVisible()) Fail(a, "'" + a.words[i] + "' opens no menu");
+                menu = entry->menu();
+            }
+        }
+        close_popups();
+        StartSync();
+    } else if (what == "items") {
+        // items VIEW HEAD [SUBMENU]: prints the entries of that menu;
+        // items MENU those of a pop-up menu.
+        need(1);
+        QWidget *view = Widget(a, 1);
+        if (auto *window = dynamic_cast<QorWindow *>(view)) view = window->topView;
+        QWidget *menu = qobject_cast<QMenu *>(view);
+        if (!menu) menu = view->findChild<QMenuBar *>("menubar", Qt::FindDirectChildrenOnly);
+        if (!menu) Fail(a, "no menu bar in '" + a.words[1] + "'");
+        for (int i = 2; i < a.words.size(); i++) {
+            QAction *entry = entry_labelled(menu, a.words[i]);
+            if (!entry || !entry->menu()) Fail(a, "no menu '" + a.words[i] + "'");
+            menu = entry->menu();
+        }
+        QStringList entries;
+        for (QAction *entry : menu->actions()) {
+            QString text = entry->isSeparator() ? "--" : entry->data().toString();
+            if (entry->menu()) text += "(submenu)";
+            if (entry->isChecked()) text += "(marked)";
+            if (!entry->isEnabled()) text += "(disabled)";
+            if (!entry->shortcut().isEmpty()) text += "(" + entry->shortcut().toString(QKeySequence::PortableText) + ")";
+            entries << text;
+        }
+        Report("items " + a.words.mid(2).join(' ') + ": " + entries.join(' '));
+    } else if (what == "popup") {
+        // popup [ITEM]: clicks ITEM in the open pop-up menu, or dismisses it.
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup) Fail(a, "no pop-up menu is open");
+        if (a.words.size() > 1) {
+            QAction *entry = entry_labelled(popup, a.words[1]);
+            if (!entry) Fail(a, "no pop-up entry '" + a.words[1] + "'");
+            click_entry(popup, entry);
+        }
+        close_popups();
+    } else if (what == "tab") {
+        // tab ID N: clicks the tab N (from 1) of tab view ID.
+        need(2);
+        auto *tabs = qobject_cast<QTabWidget *>(Widget(a, 1));
+        if (!tabs) Fail(a, "'" + a.words[1] + "' is no tab view");
+        int n = number(2);
+        QTabBar *bar = tabs->tabBar();
+        if (n < 1 || n > bar->count()) Fail(a, "no tab " + a.words[2]);
+        lock.lock();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(n - 1).center());
     } else if (what == "close") {
         need(1);
         QWidget *widget = Widget(a, 1);

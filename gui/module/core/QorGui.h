@@ -9,6 +9,7 @@
 constexpr const char QOR_GUI_HARNESS_FILE[] = "libqorgui_testing.so";
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRect>
@@ -34,6 +35,12 @@ struct QorWindowBuffer {
     int activation = -1;   // 1 activated, 0 deactivated, -1 nothing to report
 };
 
+// The tab state of one tab view: the tab shown and the tab last reported.
+struct QorTabState {
+    std::string id;
+    int current = 1, reported = 1;  // tab numbers from 1
+};
+
 // The message buffers. Window and control events (GUI thread) append here;
 // message$ (interpreter thread) reads and empties them. One recursive lock
 // guards them, so a test step can hold it while it causes several events.
@@ -46,6 +53,11 @@ public:
     void SetDrops(QorWindowBuffer *window, const std::string &text);
     void SetActivation(QorWindowBuffer *window, int state);
     void AppendApplication(const std::string &text);
+    // Tab views write their changes here; the poll reports the latest
+    // change of each, after the windows' messages.
+    std::shared_ptr<QorTabState> AddTabView(const std::string &id);
+    void RemoveTabView(const std::shared_ptr<QorTabState> &tabs);
+    void SetCurrentTab(QorTabState *tabs, int current);
     void SetQuitRequested();
     // The poll: quit request, application buffer, then every window in
     // the order they were opened.
@@ -57,6 +69,7 @@ public:
 private:
     std::recursive_mutex mutex;
     std::vector<std::shared_ptr<QorWindowBuffer>> windows;
+    std::vector<std::shared_ptr<QorTabState>> tabViews;
     std::string application;
     bool quitRequested = false;
     long polls = 0;
@@ -129,6 +142,11 @@ int coordinate(double value);
 // The rectangle x1,y1 to x2,y2 in pixels: corners included, so a frame
 // 0,0 to 99,49 covers 100 by 50 pixels; an upside-down one is empty.
 QRect frame_rect(double x1, double y1, double x2, double y2);
+
+// The keys of a shortcut text: the last character is the key, the letters
+// s, c and o before it add shift, control (Meta) and option (Alt), and
+// the command key (Ctrl) is always held. Empty for an empty text.
+QKeySequence shortcut_keys(const QString &spec);
 
 // Texts of the program (UTF-8) for Qt and back.
 inline QString qtext(const char *text) { return QString::fromUtf8(text ? text : ""); }

@@ -66,6 +66,24 @@ void QorMessageHub::AppendApplication(const std::string &text) {
     append_within_limit(application, text);
 }
 
+std::shared_ptr<QorTabState> QorMessageHub::AddTabView(const std::string &id) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    auto tabs = std::make_shared<QorTabState>();
+    tabs->id = id;
+    tabViews.push_back(tabs);
+    return tabs;
+}
+
+void QorMessageHub::RemoveTabView(const std::shared_ptr<QorTabState> &tabs) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    tabViews.erase(std::remove(tabViews.begin(), tabViews.end(), tabs), tabViews.end());
+}
+
+void QorMessageHub::SetCurrentTab(QorTabState *tabs, int current) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    tabs->current = current;
+}
+
 void QorMessageHub::SetQuitRequested() {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     quitRequested = true;
@@ -88,6 +106,11 @@ std::string QorMessageHub::Collect() {
         if (window->activation == 0) result += window->id + ":_Deactivated|";
         window->activation = -1;
     }
+    for (const auto &tabs : tabViews) {
+        if (tabs->current != tabs->reported)
+            result += tabs->id + ":_TabChanged:" + tabs->id + std::to_string(tabs->current) + "|";
+        tabs->reported = tabs->current;
+    }
     return result;
 }
 
@@ -96,6 +119,8 @@ bool QorMessageHub::Pending() {
     if (quitRequested || !application.empty()) return true;
     for (const auto &window : windows)
         if (!window->messages.empty() || !window->drops.empty() || window->activation != -1) return true;
+    for (const auto &tabs : tabViews)
+        if (tabs->current != tabs->reported) return true;
     return false;
 }
 
@@ -109,7 +134,6 @@ long QorMessageHub::Polls() {
 void polling_pause() { usleep(20000); }
 
 std::string QorInterface::GetMessageString() {
-    // (Tab views, when they exist, add their changes after the windows.)
     std::string result = gui->hub.Collect();
     if (result.size() > MESSAGE_LIMIT) result.resize(MESSAGE_LIMIT);
     return result;
@@ -117,12 +141,8 @@ std::string QorInterface::GetMessageString() {
 
 // ------------------------------------------------------------- shortcuts
 
-void QorInterface::ShortCut(const char *view, const char *spec, const char *text) {
-    QString keys = qtext(spec);
-    if (keys.isEmpty()) {
-        ErrorGen("Shortcut without a key");
-        return;
-    }
+QKeySequence shortcut_keys(const QString &keys) {
+    if (keys.isEmpty()) return QKeySequence();
     // The key is the last character; s, c and o before it add shift,
     // control and option. The command key, which every shortcut has, is
     // Ctrl here; control is the Meta key and option is Alt.
@@ -138,13 +158,21 @@ void QorInterface::ShortCut(const char *view, const char *spec, const char *text
         if (before_last('c')) modifiers |= Qt::MetaModifier;
         if (before_last('o')) modifiers |= Qt::AltModifier;
     }
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key.toUpper().unicode())));
+}
+
+void QorInterface::ShortCut(const char *view, const char *spec, const char *text) {
+    QKeySequence sequence = shortcut_keys(qtext(spec));
+    if (sequence.isEmpty()) {
+        ErrorGen("Shortcut without a key");
+        return;
+    }
     auto *target = dynamic_cast<QorView *>(viewList->GetView(view));
     if (!target || !dynamic_cast<QorWindow *>(target->window())) {
         Error(view, "VIEW");
         return;
     }
     auto *window = static_cast<QorWindow *>(target->window());
-    QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(key.toUpper().unicode())));
     // A shortcut on keys that already have one replaces it (Qt would let
     // neither of two shortcuts on the same keys fire).
     for (QShortcut *earlier : window->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly))

@@ -4,10 +4,13 @@
 #include "gui/module/handlers/handlers.h"
 
 #include <cstdio>
+#include <cstring>
 
 // The desktop keys of peek (deskbar position and size, screen size, scroll
-// bar width, menu and tab heights): not answered yet.
-double gui_peek_key(const char *key, QorInterface *) {
+// bar width, menu and tab heights): only the menu height is answered yet
+// (by the menus family).
+double gui_peek_key(const char *key, QorInterface *app) {
+    if (std::strcmp(key, "menuheight") == 0) return qi_MenuHeight(app);
     char text[200];
     std::snprintf(text, sizeof text, "peek(\"%s\") not yet available", key);
     host->report_error(text);

@@ -151,6 +151,24 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
 
     // ============================================= menus and containers
+    case cmd::createmenu: createmenu(cmd, app); break;
+    case cmd::menu2: menu2(cmd, app); break;
+    case cmd::menu3: menu3(cmd, app); break;
+    case cmd::submenu1: submenu1(cmd, app); break;
+    case cmd::submenu2: submenu2(cmd, app); break;
+    case cmd::submenu3: submenu3(cmd, app); break;
+    case cmd::tab: tab(cmd, app); break;
+    case cmd::tabset: tabset(cmd, app); break;
+    case cmd::tabadd: tabadd(cmd, app); break;
+    case cmd::tabdel: tabdel(cmd, app); break;
+    case cmd::scrollbar: scrollbar(cmd, app); break;
+    case cmd::scrollbarset1: scrollbarset1(cmd, app); break;
+    case cmd::scrollbarset2: scrollbarset2(cmd, app); break;
+    case cmd::splitview1: splitview1(cmd, app); break;
+    case cmd::splitview2: splitview2(cmd, app); break;
+    case cmd::splitview3: splitview3(cmd, app); break;
+    case cmd::stackview1: stackview1(cmd, app); break;
+    case cmd::stackview2: stackview2(cmd, app); break;
     // (end of menus and containers)
 
 
@@ -218,6 +236,11 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ============================================= menus and containers
+    case fn::POPUPMENU_S: popupmenu(cmd, app, args); break;
+    case fn::SCROLLBARGET: scrollbarget(cmd, app, args); break;
+    case fn::SPLITVIEWGET: splitviewget(cmd, app, args); break;
+    case fn::STACKVIEWGET: stackviewget(cmd, app, args); break;
+    case fn::TABVIEWGET: tabviewget(cmd, app, args); break;
     // (end of menus and containers)
 
 

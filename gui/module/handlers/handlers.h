@@ -386,6 +386,60 @@ int qi_ColumnboxGetNum(const char *id, QorInterface *app);
 // handlers/menus.cpp: menus, pop-up menus, scroll, split, stack and tab
 // views.
 
+QOR_HANDLER(createmenu);
+QOR_HANDLER(menu2);
+QOR_HANDLER(menu3);
+QOR_HANDLER(submenu1);
+QOR_HANDLER(submenu2);
+QOR_HANDLER(submenu3);
+QOR_HANDLER(tab);
+QOR_HANDLER(tabset);
+QOR_HANDLER(tabadd);
+QOR_HANDLER(tabdel);
+QOR_HANDLER(scrollbar);
+QOR_HANDLER(scrollbarset1);
+QOR_HANDLER(scrollbarset2);
+QOR_HANDLER(splitview1);
+QOR_HANDLER(splitview2);
+QOR_HANDLER(splitview3);
+QOR_HANDLER(stackview1);
+QOR_HANDLER(stackview2);
+QOR_WRAPPER(popupmenu);
+QOR_WRAPPER(scrollbarget);
+QOR_WRAPPER(splitviewget);
+QOR_WRAPPER(stackviewget);
+QOR_WRAPPER(tabviewget);
+
+void qi_CreateMenu(const char *head, const char *item, const char *shortcut, const char *view, QorInterface *app);
+void qi_Menu2(const char *head, double radio, const char *view, QorInterface *app);
+void qi_Menu3(const char *head, const char *item, const char *option, const char *view, QorInterface *app);
+void qi_SubMenu1(const char *head, const char *submenu, const char *item, const char *shortcut, const char *view,
+                 QorInterface *app);
+void qi_SubMenu2(const char *head, const char *submenu, double radio, const char *view, QorInterface *app);
+void qi_SubMenu3(const char *head, const char *submenu, const char *item, const char *option, const char *view,
+                 QorInterface *app);
+std::string qi_PopUpMenu(double x, double y, const char *items, const char *view, QorInterface *app);
+int qi_MenuHeight(QorInterface *app);
+void qi_Tab(double x1, double y1, double x2, double y2, const char *id, const char *orientation, const char *view,
+            QorInterface *app);
+void qi_TabSet(const char *id, double n, QorInterface *app);
+void qi_TabAdd(const char *id, const char *label, QorInterface *app);
+void qi_TabDel(const char *id, double n, QorInterface *app);
+int qi_TabViewGet(const char *id, QorInterface *app);
+void qi_Scrollbar(const char *id, double type, const char *target, QorInterface *app);
+void qi_ScrollbarSet1(const char *id, const char *option, double value, QorInterface *app);
+void qi_ScrollbarSet2(const char *id, const char *option, double a, double b, QorInterface *app);
+double qi_ScrollbarGet(const char *id, const char *option, QorInterface *app);
+void qi_SplitView1(double x1, double y1, double x2, double y2, const char *id, double vertical, double thickBar,
+                   const char *view, QorInterface *app);
+void qi_SplitView2(const char *id, const char *option, double position, QorInterface *app);
+void qi_SplitView3(const char *id, const char *option, double min1, double min2, QorInterface *app);
+double qi_SplitViewGet(const char *id, const char *option, QorInterface *app);
+void qi_StackView1(double x1, double y1, double x2, double y2, const char *id, double count, const char *view,
+                   QorInterface *app);
+void qi_StackView2(const char *id, double n, QorInterface *app);
+int qi_StackViewGet(const char *id, QorInterface *app);
+
 // (end of menus and containers)
 
 
