@@ -126,6 +126,13 @@ QAction *entry_labelled(QWidget *menu, const QString &label) {
     return nullptr;
 }
 
+// The menu bar of a view; a window's bar is on its top view, which has the
+// window's name.
+QMenuBar *menu_bar_of(QWidget *view) {
+    if (auto *window = dynamic_cast<QorWindow *>(view)) view = window->topView;
+    return view->findChild<QMenuBar *>("menubar", Qt::FindDirectChildrenOnly);
+}
+
 // Clicks entry in a menu bar or an open menu, as a user does.
 void click_entry(QWidget *menu, QAction *entry) {
     QRect place = qobject_cast<QMenuBar *>(menu) ? static_cast<QMenuBar *>(menu)->actionGeometry(entry)
@@ -279,9 +286,7 @@ void QorTestScript::Perform(const action &a) {
         // clicks through to the item.
         need(3);
         QWidget *view = Widget(a, 1);
-        // A window's bar is on its top view, which has the window's name.
-        if (auto *window = dynamic_cast<QorWindow *>(view)) view = window->topView;
-        QWidget *menu = view->findChild<QMenuBar *>("menubar", Qt::FindDirectChildrenOnly);
+        QWidget *menu = menu_bar_of(view);
         if (!menu) Fail(a, "no menu bar in '" + a.words[1] + "'");
         lock.lock();
         for (int i = 2; i < a.words.size(); i++) {
@@ -300,9 +305,8 @@ void QorTestScript::Perform(const action &a) {
         // items MENU those of a pop-up menu.
         need(1);
         QWidget *view = Widget(a, 1);
-        if (auto *window = dynamic_cast<QorWindow *>(view)) view = window->topView;
         QWidget *menu = qobject_cast<QMenu *>(view);
-        if (!menu) menu = view->findChild<QMenuBar *>("menubar", Qt::FindDirectChildrenOnly);
+        if (!menu) menu = menu_bar_of(view);
         if (!menu) Fail(a, "no menu bar in '" + a.words[1] + "'");
         for (int i = 2; i < a.words.size(); i++) {
             QAction *entry = entry_labelled(menu, a.words[i]);

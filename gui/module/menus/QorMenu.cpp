@@ -173,6 +173,13 @@ item_state state_of(const char *option, bool removable) {
     return state;
 }
 
+// The state an option asks for; NONE after "Unknown option" is reported.
+item_state wanted_state(QorInterface *app, const char *option, bool removable) {
+    item_state state = state_of(option, removable);
+    if (state == item_state::NONE) app->ErrorGen("Unknown option");
+    return state;
+}
+
 void apply_state(QorMenu *menu, const QString &itemLabel, item_state state) {
     QAction *item = menu->Find(itemLabel);
     if (!item) return;
@@ -226,11 +233,8 @@ void QorInterface::SubMenu(const char *head, const char *submenu, int radio, con
 void QorInterface::Menu3(const char *head, const char *item, const char *option, const char *view) {
     QorView *target = lookup_view(this, view);
     if (!target) return;
-    item_state state = state_of(option, true);
-    if (state == item_state::NONE) {
-        ErrorGen("Unknown option");
-        return;
-    }
+    item_state state = wanted_state(this, option, true);
+    if (state == item_state::NONE) return;
     for (QorMenu *menu : menus_titled(QorMenuBar::Of(target, false), qtext(head))) apply_state(menu, qtext(item), state);
 }
 
@@ -238,11 +242,8 @@ void QorInterface::SubMenu3(const char *head, const char *submenu, const char *i
                             const char *view) {
     QorView *target = lookup_view(this, view);
     if (!target) return;
-    item_state state = state_of(option, false);
-    if (state == item_state::NONE) {
-        ErrorGen("Unknown option");
-        return;
-    }
+    item_state state = wanted_state(this, option, false);
+    if (state == item_state::NONE) return;
     for (QorMenu *sub : submenus_labelled(QorMenuBar::Of(target, false), qtext(head), qtext(submenu)))
         apply_state(sub, qtext(item), state);
 }
