@@ -460,14 +460,15 @@ void QorTestScript::Perform(const action &a) {
         Report(QString("ink %1 %2 %3 %4 %5 = %6")
                    .arg(a.words[1], a.words[2], a.words[3], a.words[4], a.words[5], ink ? "some" : "none"));
     } else if (what == "painttime") {
-        // The median time of N repaints of the widget, for benchmarks.
+        // The median time of N repaints of the widget (each into a picture
+        // of its own, as a screenshot does), for benchmarks.
         need(2);
         QWidget *widget = Widget(a, 1);
         std::vector<qint64> times;
         for (int i = 0; i < number(2); i++) {
             QElapsedTimer timer;
             timer.start();
-            widget->repaint();
+            widget->grab();
             times.push_back(timer.nsecsElapsed());
         }
         std::sort(times.begin(), times.end());

@@ -68,46 +68,48 @@ QorDrawList::QorDrawList(const QColor &panel) {
     high.color = QColor(0, 0, 0);
     low.kind = rkLowColor;
     low.color = panel;
-    apply_to_pen(pen, high);
-    apply_to_pen(pen, low);
-    records.push_back(std::move(high));
-    records.push_back(std::move(low));
+    Append(std::move(high));
+    Append(std::move(low));
+}
+
+// With the lock held.
+void QorDrawList::Append(QorDrawRecord &&record) {
+    apply_to_pen(pen, record);
+    if (count % block_size == 0) blocks.push_back(std::make_shared<Block>());
+    blocks.back()->records[count % block_size] = std::move(record);
+    count++;
 }
 
 void QorDrawList::Add(QorDrawRecord &&record) {
     std::lock_guard<std::mutex> hold(lock);
     dirty.Add(record_bounds(record, pen));
-    apply_to_pen(pen, record);
-    records.push_back(std::move(record));
+    Append(std::move(record));
 }
 
 void QorDrawList::Clear(int alpha) {
     std::lock_guard<std::mutex> hold(lock);
-    records.clear();
+    QorPen kept = pen;
+    blocks.clear();
+    count = 0;
+    clears++;
     QorDrawRecord low, high, font;
     low.kind = rkLowColor;
-    low.color = pen.low;
+    low.color = kept.low;
     low.color.setAlpha(alpha);
     high.kind = rkHighColor;
-    high.color = pen.high;
+    high.color = kept.high;
     high.color.setAlpha(alpha);
     font.kind = rkFont;
-    font.font = pen.font;
-    for (QorDrawRecord *r : {&low, &high, &font}) {
-        apply_to_pen(pen, *r);
-        records.push_back(std::move(*r));
-    }
+    font.font = kept.font;
+    Append(std::move(low));
+    Append(std::move(high));
+    Append(std::move(font));
     dirty.AddAll();
 }
 
 QorPen QorDrawList::Pen() {
     std::lock_guard<std::mutex> hold(lock);
     return pen;
-}
-
-int QorDrawList::Count() {
-    std::lock_guard<std::mutex> hold(lock);
-    return int(records.size());
 }
 
 void QorDrawList::Watch(QObject *widget) {
@@ -120,13 +122,36 @@ bool QorDrawList::Watched() {
     return dirty.Watched();
 }
 
-void QorDrawList::Replay(QPainter &painter) {
-    std::lock_guard<std::mutex> hold(lock);
-    prepare(painter);
-    QorPen replay;
-    replay.font = plain_font();
-    painter.setFont(replay.font);
-    for (const QorDrawRecord &record : records) paint_record(painter, replay, record);
+void QorDrawList::Show(QPainter &painter, const QSize &size, qreal pixelRatio, const QColor &background) {
+    std::vector<std::shared_ptr<Block>> seen;
+    size_t total;
+    unsigned cleared;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        seen = blocks;
+        total = count;
+        cleared = clears;
+    }
+    QSize pixels = size * pixelRatio;
+    if (picture.size() != pixels || picturedClears != cleared || pictureBackground != background) {
+        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(background);
+        pictured = 0;
+        picturedClears = cleared;
+        pictureBackground = background;
+        picturePen = QorPen();
+        picturePen.font = plain_font();
+    }
+    if (pictured < total && !picture.isNull()) {
+        QPainter onto(&picture);
+        prepare(onto);
+        onto.setFont(picturePen.font);
+        for (size_t i = pictured; i < total; i++)
+            paint_record(onto, picturePen, seen[i / block_size]->records[i % block_size]);
+        pictured = total;
+    }
+    painter.drawImage(QPointF(0, 0), picture);
 }
 
 std::vector<QRect> QorDrawList::TakeDirty(bool *all) {

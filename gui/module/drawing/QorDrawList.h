@@ -38,7 +38,13 @@ private:
 };
 
 // The drawing list of one view. It starts with the high colour black and
-// the low colour of the panel.
+// the low colour of the panel. Records are kept in blocks that never move,
+// so that the GUI thread paints them while the interpreter thread appends
+// more; it holds the lock only to see how many there are. The view shows a
+// picture of the list, to which each repaint adds what was recorded since
+// the last one: repainting a long list costs no more than copying that
+// picture. The picture is painted anew only after a flush, when the view
+// changes its size or background, or when it is new.
 class QorDrawList {
 public:
     explicit QorDrawList(const QColor &panel);
@@ -50,19 +56,35 @@ public:
     void Clear(int alpha);
     // The colours and font the next record is drawn with.
     QorPen Pen();
-    int Count();
 
     // GUI thread: the widget that shows the list (nullptr when it goes).
     void Watch(QObject *widget);
     bool Watched();
-    void Replay(QPainter &painter);
+    // Paints the list over the background on a widget of that size.
+    void Show(QPainter &painter, const QSize &size, qreal pixelRatio, const QColor &background);
     std::vector<QRect> TakeDirty(bool *all);
 
 private:
+    static const size_t block_size = 256;
+    struct Block {
+        QorDrawRecord records[block_size];
+    };
+
     std::mutex lock;
-    std::vector<QorDrawRecord> records;
-    QorPen pen;  // as of the last record
+    std::vector<std::shared_ptr<Block>> blocks;
+    size_t count = 0;
+    unsigned clears = 0;  // the picture is painted anew after a clear
+    QorPen pen;           // as of the last record
     QorDirtyArea dirty;
+
+    // GUI thread only: the picture and how much of the list it shows.
+    QImage picture;
+    size_t pictured = 0;
+    unsigned picturedClears = 0;
+    QColor pictureBackground;
+    QorPen picturePen;
+
+    void Append(QorDrawRecord &&record);
 };
 
 // The pixels of an off-screen bitmap or of a canvas, with the colours and

@@ -63,7 +63,7 @@ bool QorView::event(QEvent *event) {
 
 void QorView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    drawList->Replay(painter);
+    drawList->Show(painter, size(), devicePixelRatioF(), ViewColor());
 }
 
 // The views around a view see none of its mouse events.
