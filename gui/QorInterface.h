@@ -302,6 +302,20 @@ public:
     // ======================================================= text editor
     // gui/module/texteditor/
 
+    void TextEdit(double x1, double y1, double x2, double y2, const char *id, int scrollbars, const char *view);
+    void TextAdd(const char *id, const char *text);
+    void TextSet(const char *id, const char *option);
+    void TextSet(const char *id, const char *option, int value);
+    void TextSet(const char *id, const char *option, const char *value);
+    void TextColor(const char *id, const char *option, const char *word);
+    void TextColor(const char *id, const char *option, int r, int g, int b);
+    void TextClear(const char *id);
+    std::string TextGet(const char *id);
+    std::string TextGet(const char *id, int line);
+    int TextGet(const char *id, const char *option);
+    int TextGet(const char *id, const char *option, int line);
+    int TextGet(const char *id, const char *option, const char *text);
+
     // (end of text editor)
 
 

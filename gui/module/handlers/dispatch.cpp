@@ -147,6 +147,14 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
 
     // ======================================================= text editor
+    case cmd::textedit: textedit(cmd, app); break;
+    case cmd::textadd: textadd(cmd, app); break;
+    case cmd::textset: textset(cmd, app); break;
+    case cmd::textset2: textset2(cmd, app); break;
+    case cmd::textset3: textset3(cmd, app); break;
+    case cmd::textcolor1: textcolor1(cmd, app); break;
+    case cmd::textcolor2: textcolor2(cmd, app); break;
+    case cmd::textclear: textclear(cmd, app); break;
     // (end of text editor)
 
 
@@ -232,6 +240,11 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ======================================================= text editor
+    case fn::TEXTEDITGET_S: textget(cmd, app, args); break;
+    case fn::TEXTGET2: textget2(cmd, app, args); break;
+    case fn::TEXTGET3_S: textget3(cmd, app, args); break;
+    case fn::TEXTGET4: textget4(cmd, app, args); break;
+    case fn::TEXTGET5: textget5(cmd, app, args); break;
     // (end of text editor)
 
 

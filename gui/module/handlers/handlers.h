@@ -379,6 +379,35 @@ int qi_ColumnboxGetNum(const char *id, QorInterface *app);
 // =========================================================== text editor
 // handlers/texteditor.cpp: the multi-line text editor.
 
+QOR_HANDLER(textedit);
+QOR_HANDLER(textadd);
+QOR_HANDLER(textset);
+QOR_HANDLER(textset2);
+QOR_HANDLER(textset3);
+QOR_HANDLER(textcolor1);
+QOR_HANDLER(textcolor2);
+QOR_HANDLER(textclear);
+QOR_WRAPPER(textget);
+QOR_WRAPPER(textget2);
+QOR_WRAPPER(textget3);
+QOR_WRAPPER(textget4);
+QOR_WRAPPER(textget5);
+
+void qi_TextEdit(double x1, double y1, double x2, double y2, const char *id, double scrollbars, const char *view,
+                 QorInterface *app);
+void qi_TextAdd(const char *id, const char *text, QorInterface *app);
+void qi_TextSet(const char *id, const char *option, QorInterface *app);
+void qi_TextSet2(const char *id, const char *option, double value, QorInterface *app);
+void qi_TextSet3(const char *id, const char *option, const char *value, QorInterface *app);
+void qi_TextColor1(const char *id, const char *option, const char *word, QorInterface *app);
+void qi_TextColor2(const char *id, const char *option, double r, double g, double b, QorInterface *app);
+void qi_TextClear(const char *id, QorInterface *app);
+std::string qi_TextGet(const char *id, QorInterface *app);
+std::string qi_TextGet3(const char *id, double line, QorInterface *app);
+int qi_TextGet2(const char *id, const char *option, QorInterface *app);
+int qi_TextGet4(const char *id, const char *option, double line, QorInterface *app);
+int qi_TextGet5(const char *id, const char *option, const char *text, QorInterface *app);
+
 // (end of text editor)
 
 
