@@ -6,6 +6,7 @@
 #include "gui/module/views/QorView.h"
 #include "gui/module/views/QorWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QKeySequence>
 #include <QShortcut>
@@ -216,9 +217,16 @@ std::string QorInterface::GetMouseIn() {
         add(view);
         // Controls report with the view that holds them; views inside it
         // report through their own registrations.
+        // A control inside a scroll frame reports after the frame.
         for (QObject *child : view->children()) {
             auto *widget = dynamic_cast<QorWidgetBase *>(child);
-            if (widget && !dynamic_cast<QorView *>(child)) add(widget);
+            if (!widget || dynamic_cast<QorView *>(child)) continue;
+            add(widget);
+            auto *frame = dynamic_cast<QAbstractScrollArea *>(child);
+            for (QObject *inner : frame ? frame->viewport()->children() : QObjectList()) {
+                auto *control = dynamic_cast<QorWidgetBase *>(inner);
+                if (control && !dynamic_cast<QorView *>(inner)) add(control);
+            }
         }
     }
     return result;

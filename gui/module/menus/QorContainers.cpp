@@ -104,7 +104,8 @@ QorSplitView::QorSplitView(const QRect &frame, const QString &id, bool sideBySid
 
 void QorSplitView::SetPosition(int position) {
     int whole = (orientation() == Qt::Horizontal ? width() : height()) - handleWidth();
-    int first = std::clamp(position, 0, std::max(whole, 0));
+    whole = std::max(whole, 0);
+    int first = std::clamp(position, 0, whole);
     setSizes({first, whole - first});
 }
 
