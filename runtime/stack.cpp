@@ -394,7 +394,14 @@ void matchgoto() {
     create_goto(name ? name : "");
 }
 
-void forget_stack() {
+void forget_stack(owned_blocks &owned) {
+    // Goto names of an abandoned parse are left on the stack (popgoto
+    // frees the others).
+    for (stackslot *s = stackhead->next; s && s != stackroot; s = s->next)
+        if (s->type == stGOTO && s->payload) {
+            owned.insert(s->payload);
+            s->payload = nullptr;
+        }
     stackhead = stackroot->prev;  // the root entry on top again
     for (stackslot *s = stackhead; s; s = s->prev) release_payload(s);
 }

@@ -13,8 +13,8 @@
 
 void forget_program() {
     close_all_streams();
-    forget_stack();
     owned_blocks owned;
+    forget_stack(owned);
     forget_symbols(owned);
     forget_call_shapes();
     forget_commands(owned);

@@ -24,5 +24,5 @@ void forget_call_shapes();                      // calls.cpp: what one-step call
 void forget_fused(command *c, owned_blocks &owned);  // fusion.cpp: the fused code starting at c
 void forget_fused_budget();                     // fusion_build.cpp: operations built so far
 void forget_switches();                         // loops.cpp: the open switch statements
-void forget_stack();                            // stack.cpp: the entries above the root
+void forget_stack(owned_blocks &owned);         // stack.cpp: the entries above the root
 void forget_docu();                             // docu.cpp: the chain of DOCU commands

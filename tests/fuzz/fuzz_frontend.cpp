@@ -15,6 +15,8 @@
 
 #include "fuzz_setup.h"
 
+void yy_delete_buffer(yy_buffer_state *buffer);  // flex's
+
 // Compiles the input as a COMPILE text.
 static void compile_as_string(const uint8_t *data, size_t size) {
     reset_compiler();
@@ -31,8 +33,10 @@ static void compile_as_file(const uint8_t *data, size_t size) {
     reset_compiler();
     if (setjmp(leave_input) == 0) {
         open_string("");
+        yy_delete_buffer(include_stack[0]);  // the file takes the main program's slot
+        include_stack[0] = nullptr;
         include_stack_ptr = 0;
-        push_library_buffer(file);  // the file takes the main program's slot
+        push_library_buffer(file);
         yyparse();
     }
     open_string("");  // lets go of the file's buffer

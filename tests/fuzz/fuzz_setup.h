@@ -38,6 +38,7 @@ static void reset_compiler() {
     exitcode = 0;
     yylineno = 1;
     function_type = 0;
+    my_free(current_function);  // a parse abandoned inside a SUB
     current_function = nullptr;
     exported = 0;
     in_loop = 0;

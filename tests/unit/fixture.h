@@ -26,6 +26,7 @@ inline void reset_unit_runtime() {
         if (!symroot) pushsymlist();
         if (!cmdroot) init_command_list();
     }
+    current = nullptr;  // a test may have pointed it at a command of its own stack
     while (symhead != symroot) popsymlist();
     while (stackhead->next != stackroot) pop(stANY);
     change_infolevel(WARNING);
