@@ -17,9 +17,11 @@
 //       tests/programs/*/ </dev/null
 //   (one command line)
 #include <csignal>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -64,23 +66,49 @@ void restore_signals() {
 }  // namespace
 
 // ------------------------------------------------ the world outside, kept out
+//
+// The wrappers apply to every object of the link, the fuzzer's own too (its
+// corpus and artifact files): they keep the world out only while an input
+// is compiled and run, and pass the call on otherwise.
+
+static bool in_program = false;
 
 extern "C" {
 FILE *__real_fopen(const char *path, const char *mode);
+FILE *__real_popen(const char *command, const char *mode);
+int __real_system(const char *command);
+pid_t __real_fork();
+int __real_remove(const char *path);
+int __real_open(const char *path, int flags, ...);
+void *__real_dlopen(const char *file, int mode);
+int __real_select(int n, fd_set *r, fd_set *w, fd_set *e, timeval *t);
+
 FILE *__wrap_fopen(const char *path, const char *mode) {
+    if (!in_program) return __real_fopen(path, mode);
     unsigned hash = 5381;
     for (const char *p = path; *p; p++) hash = hash * 33 + static_cast<unsigned char>(*p);
     char mapped[128];
     std::snprintf(mapped, sizeof mapped, "%s/f%u", scratch, hash % 64);
     return __real_fopen(mapped, mode);
 }
-FILE *__wrap_popen(const char *, const char *) { return nullptr; }
-int __wrap_system(const char *) { return -1; }
-pid_t __wrap_fork() { return -1; }
-int __wrap_remove(const char *) { return -1; }
-int __wrap_open(const char *, int, ...) { return -1; }
-void *__wrap_dlopen(const char *, int) { return nullptr; }
-int __wrap_select(int, fd_set *, fd_set *, fd_set *, timeval *) { return 0; }
+FILE *__wrap_popen(const char *command, const char *mode) {
+    return in_program ? nullptr : __real_popen(command, mode);
+}
+int __wrap_system(const char *command) { return in_program ? -1 : __real_system(command); }
+pid_t __wrap_fork() { return in_program ? -1 : __real_fork(); }
+int __wrap_remove(const char *path) { return in_program ? -1 : __real_remove(path); }
+int __wrap_open(const char *path, int flags, ...) {
+    if (in_program) return -1;
+    va_list rest;
+    va_start(rest, flags);
+    int mode = (flags & O_CREAT) ? va_arg(rest, int) : 0;
+    va_end(rest);
+    return __real_open(path, flags, mode);
+}
+void *__wrap_dlopen(const char *file, int mode) { return in_program ? nullptr : __real_dlopen(file, mode); }
+int __wrap_select(int n, fd_set *r, fd_set *w, fd_set *e, timeval *t) {
+    return in_program ? 0 : __real_select(n, r, w, e, t);
+}
 }
 
 static void no_gui() { error(ERROR, "no GUI while fuzzing"); }
@@ -108,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static bool ready = set_up_run();
     (void)ready;
     reset_compiler();
+    in_program = true;
     if (setjmp(leave_input) == 0) {
         open_string(reinterpret_cast<const char *>(data), size);
         int failed = yyparse();
@@ -121,5 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     disarm_budget();
     restore_signals();
     forget_after_input();
+    in_program = false;
     return 0;
 }
