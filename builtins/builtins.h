@@ -222,6 +222,10 @@ double other2dec(const char *s, size_t len, int base);
 // the range is empty. Never copies more than the result.
 qstring *fromto(qstring *s, int from, int to);
 
+// The text of the strings in the slots left + right, taking the left text
+// over when nobody else holds it (the slot then holds none).
+qstring *joined(stackslot *left, stackslot *right);
+
 // 1 when s matches the wildcard pattern ('*' and '?'), else 0.
 int do_glob(const char *s, const char *pattern);
 

@@ -10,7 +10,6 @@
 #include "handlers.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
-#include "runtime/tiers.h"
 
 namespace {
 
@@ -208,12 +207,6 @@ void glob(command *) {
 
 // ------------------------------------------------------------- joining
 
-// In v$ = v$ + t the variable's reference to the left text is dropped by
-// the POPSTRSYM right after; handing it over now lets the text grow in place
-// instead of being copied on every round of a loop. POPSTRSYM caches a
-// pointer to the variable's text once it has run; CONCAT then does the
-// assignment itself (except while commands are traced, when POPSTRSYM runs
-// and shows it).
 namespace {
 
 // Pops a string; the wrong kind or an empty stack is reported by pop().
@@ -226,14 +219,8 @@ inline stackslot *pop_string_slot() {
     return pop(stSTRING);
 }
 
-void release_reassigned_variable(qstring **variable, stackslot *left) {
-    if (*variable != left->str || left->str->refs != 2) return;
-    *variable = qs_empty();
-    left->str->refs--;
-}
+}  // namespace
 
-// The text of left + right, taking the left text over when nobody else
-// holds it.
 qstring *joined(stackslot *left, stackslot *right) {
     if (right->str->len == 0) return qs_ref(left->str);
     if (left->str->len == 0) return qs_ref(right->str);
@@ -248,50 +235,9 @@ qstring *joined(stackslot *left, stackslot *right) {
     return qs_append(fresh, right->str->text, right->str->len);
 }
 
-// The POPSTRSYM after a CONCAT whose variable is known, else NULL.
-inline qstring **assigned_variable(command *next) {
-    if (next->type != cmd::POPSTRSYM || !next->symbol_cache || !speedups_on()) return nullptr;
-    return static_cast<qstring **>(next->symbol_cache);
-}
-
-}  // namespace
-
-void concat(command *cmd) {
+void concat(command *) {
     stackslot *right = pop_string_slot();
     stackslot *left = pop_string_slot();
-    command *next = cmd->next;
-    if (qstring **variable = assigned_variable(next)) {
-        qstring *l = left->str, *r = right->str;
-        if (*variable == l && l->refs == 2 && r->len && r->len <= l->cap - l->len) {
-            // v$ = v$ + t with room in v$'s own text: t goes on its end.
-            if (r->len == 1)
-                l->text[l->len] = r->text[0];
-            else
-                std::memcpy(l->text + l->len, r->text, r->len);
-            l->len += r->len;
-            l->text[l->len] = '\0';
-            l->refs = 1;
-            left->str = nullptr;
-            qs_unref(r);
-            right->str = nullptr;
-            current = next;
-            return;
-        }
-        if (r->len) release_reassigned_variable(variable, left);
-        qstring *result = joined(left, right);
-        // Both slots are spare now: they let their texts go.
-        qs_unref(left->str);
-        left->str = nullptr;
-        qs_unref(right->str);
-        right->str = nullptr;
-        qstring *old = *variable;
-        *variable = result;
-        qs_unref(old);
-        current = next;
-        return;
-    }
-    if (right->str->len && next->type == cmd::POPSTRSYM && next->symbol_cache)
-        release_reassigned_variable(static_cast<qstring **>(next->symbol_cache), left);
     string_result(joined(left, right));
 }
 

@@ -5,7 +5,7 @@
 #include "io/io.h"
 #include "io/terminal.h"
 #include "runtime/stack.h"
-#include "runtime/tiers.h"
+#include "runtime/fast_paths.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -84,30 +84,6 @@ size_t read_file_line(FILE *f, char *out, size_t room) {
     while (skipped(c));
     if (c != '\n' && c != EOF && c != 0) std::ungetc(c, f);
     return n;
-}
-
-// A text read for a string variable that the next command (a resolved
-// POPSTRSYM) assigns: it goes there at once, into the variable's own text
-// when nobody else holds that and its size fits. False when the next
-// command is something else or commands are traced.
-bool assigned_text(command *cmd, const char *text, size_t len) {
-    command *store = cmd->next;
-    if (store->type != cmd::POPSTRSYM || !store->symbol_cache || !speedups_on()) return false;
-    auto *variable = static_cast<qstring **>(store->symbol_cache);
-    qstring *old = *variable;
-    // A text much larger than needed is not kept alive for short lines.
-    if (old && old->refs == 1 && old->cap < len + 4096) {
-        if (len > old->cap) old = qs_reserve(old, len);
-        std::memcpy(old->text, text, len);
-        old->text[len] = '\0';
-        old->len = len;
-        *variable = old;
-    } else {
-        *variable = qs_make(text, len);
-        qs_unref(old);
-    }
-    current = store;
-    return true;
 }
 
 }  // namespace
@@ -192,7 +168,31 @@ void push_empty_item(command *cmd) {
 }
 }  // namespace
 
-void myread(command *cmd) {
+namespace {
+
+// A text read for the string variable of a resolved POPSTRSYM: it goes
+// there at once, into the variable's own text when nobody else holds that
+// and its size fits.
+void assign_read_text(command *store, const char *text, size_t len) {
+    auto *variable = static_cast<qstring **>(store->symbol_cache);
+    qstring *old = *variable;
+    // A text much larger than needed is not kept alive for short lines.
+    if (old && old->refs == 1 && old->cap < len + 4096) {
+        if (len > old->cap) old = qs_reserve(old, len);
+        std::memcpy(old->text, text, len);
+        old->text[len] = '\0';
+        old->len = len;
+        *variable = old;
+    } else {
+        *variable = qs_make(text, len);
+        qs_unref(old);
+    }
+}
+
+// Reads the item of a READ into `buffer`: its length, or -1 when the
+// stream is refused (reported). Inlined in both its users, which run for
+// every line read.
+[[gnu::always_inline]] inline long read_item(command *cmd) {
     const bool whole_line = cmd->operand != 0;
     size_t n = 0;
     int c = 0;
@@ -201,10 +201,7 @@ void myread(command *cmd) {
     // The current stream stays the same for the whole item: one check, the
     // usual case of a file open for reading decided here.
     bool readable = currstr > 0 && currstr < STREAM_SLOTS && (stream_modes[currstr] & 1);
-    if (!readable && !checkstream()) {
-        push_empty_item(cmd);
-        return;
-    }
+    if (!readable && !checkstream()) return -1;
     if (whole_line && cinstr && cinstr != stdin) {
         n = read_file_line(cinstr, buffer, sizeof buffer - 1);
         at_line_end = true;
@@ -238,18 +235,19 @@ void myread(command *cmd) {
         }
     }
     buffer[n] = '\0';
+    return long(n);
+}
 
+}  // namespace
+
+void myread(command *cmd) {
+    long n = read_item(cmd);
+    if (n < 0) {
+        push_empty_item(cmd);
+        return;
+    }
     if (cmd->extra == 's') {
-        if (!assigned_text(cmd, buffer, n)) {
-            push_text(buffer, n);
-            return;
-        }
-        // The last target: the statement's stream pop follows.
-        command *end = current->next;
-        if (end->type == cmd::cPOPSTREAM) {
-            current = end;
-            pop_switch(end);
-        }
+        push_text(buffer, size_t(n));
         return;
     }
     double value = 0;
@@ -259,6 +257,23 @@ void myread(command *cmd) {
         if (end == buffer) value = 0;
     }
     push_number(value);
+}
+
+void read_assigned(command *cmd) {
+    long n = read_item(cmd);
+    if (n < 0) {
+        push_empty_item(cmd);
+        return;
+    }
+    command *store = cmd->next;
+    assign_read_text(store, buffer, size_t(n));
+    current = store;
+    // The last target: the statement's stream pop follows.
+    command *end = store->next;
+    if (end->type == cmd::cPOPSTREAM) {
+        current = end;
+        pop_switch(end);
+    }
 }
 
 void chkprompt(command *) {

@@ -127,9 +127,9 @@ inline bool output_buffered(FILE *f) {
     return true;
 #endif
 }
+// For the fast paths (fast_paths.h), which alone call them.
 // After a PRINT statement's stream switch or one of its items: the plain
 // items that follow (constants and resolved variables, newline, tab), the
 // colour reset and the closing stream pop are done at once, as those
-// commands would do them; `current` moves to the last one done. Nothing
-// while commands are traced.
-void print_ahead();
+// commands would do them; `current` moves to the last one done.
+void print_rest();

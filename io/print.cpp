@@ -7,8 +7,8 @@
 #include "handlers.h"
 #include "io/io.h"
 #include "io/terminal.h"
+#include "runtime/fast_paths.h"
 #include "runtime/stack.h"
-#include "runtime/tiers.h"
 
 #include <cstring>
 
@@ -201,7 +201,6 @@ void print(command *cmd) {
         break;
     }
     last = kind;
-    print_ahead();
 }
 
 void onestring(command *cmd) { onestring(static_cast<const char *>(cmd->payload)); }
@@ -244,8 +243,13 @@ bool plain_item(command *c, command *p, const qstring **text, double *x) {
 
 }  // namespace
 
-void print_ahead() {
-    if (!speedups_on() || !printable_stream()) return;
+void print_followed(command *cmd) {
+    print(cmd);
+    if (endreason == 0) print_rest();
+}
+
+void print_rest() {
+    if (!printable_stream()) return;
     while (endreason == 0) {
         command *c = current->next;
         const qstring *text = nullptr;

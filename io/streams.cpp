@@ -4,9 +4,9 @@
 #include "core.h"
 #include "handlers.h"
 #include "io/io.h"
+#include "common/globals.h"
 #include "runtime/fast_paths.h"
 #include "runtime/stack.h"
-#include "runtime/tiers.h"
 
 #include <cctype>
 #include <cerrno>
@@ -385,23 +385,38 @@ void myseek(command *cmd) {
     qs_unref(mode);
 }
 
-// The answer goes straight to the DECIDE of `if eof(#n)` and through the NOT
-// of `while not eof(#n)` when they follow (not while commands are traced).
-void testeof(command *cmd) {
+namespace {
+// Whether the stream whose number is popped is at its end; -1 after
+// reporting a bad stream.
+int popped_stream_at_end() {
     int n = pop_stream_number();
-    if (n != TERMINAL_STREAM && badstream(n, 0)) return;
-    bool at_end = stream_at_end(n);
+    if (n != TERMINAL_STREAM && badstream(n, 0)) return -1;
+    return stream_at_end(n) ? 1 : 0;
+}
+}  // namespace
+
+void testeof(command *) {
+    int at_end = popped_stream_at_end();
+    if (at_end >= 0) push_num(at_end);
+}
+
+void testeof_decided(command *cmd) {
+    int at_end = popped_stream_at_end();
+    if (at_end < 0) return;
     command *next = cmd->next;
-    if (next->type == cmd::NOT && speedups_on()) {
+    if (next->type == cmd::NOT) {
         current = next;
         at_end = !at_end;
     }
-    if (!decided(at_end)) push_num(at_end ? 1.0 : 0.0);
+    if (!decided(at_end)) push_num(at_end);
 }
 
-void push_switch(command *cmd) {
+namespace {
+// Switches to the stream whose number is popped, pushing the one in use;
+// false after reporting a bad stream.
+inline bool switch_stream(command *cmd) {
     int n = pop_stream_number();
-    if (badstream(n, 0)) return;
+    if (badstream(n, 0)) return false;
     if (cmd->operand == 0) n = -n;
     // The stream in use now is what the matching pop restores, so statements
     // nested in a print list (through a function call) hand back the outer one.
@@ -413,13 +428,19 @@ void push_switch(command *cmd) {
     }
     oldstream = n;
     myswitch(n);
-    // What follows at once: the plain items of a PRINT, the first READ of an
-    // INPUT from a file (not while commands are traced).
+    return true;
+}
+}  // namespace
+
+void push_switch(command *cmd) { switch_stream(cmd); }
+
+void push_switch_followed(command *cmd) {
+    if (!switch_stream(cmd)) return;
     if (cmd->operand == 0) {
-        print_ahead();
-    } else if (cmd->next->type == cmd::READ && speedups_on()) {
+        print_rest();
+    } else if (cmd->next->type == cmd::READ) {
         current = cmd->next;
-        myread(current);
+        if (!myread_ahead(current)) myread(current);
     }
 }
 

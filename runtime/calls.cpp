@@ -709,7 +709,7 @@ void pushsymlist(command *cmd) {
     }
 }
 
-bool sub_entered(command *cmd) {
+void sub_entered(command *cmd) {
     if (call_shape *shape = shape_of(cmd)) {
         // Reached the ordinary way (CALL before it is resolved, EXECUTE):
         // the arguments lie first one on top, above the free entry and the
@@ -718,16 +718,15 @@ bool sub_entered(command *cmd) {
         if (stackslot *marker = fitting_arguments(shape, true, &count)) {
             enter_home(shape, marker, true, count);
             current = shape->last;
-            return true;
+            return;
         }
     }
     pushsymlist(cmd);
     if (endreason == 0) entry_ahead(cmd);
-    return true;
 }
 
-bool call_entered(command *call) {
-    if (call_ahead(call)) return true;
+void call_entered(command *call) {
+    if (call_ahead(call)) return;
     jump(call);
     // A SUB's marker does nothing: its entry starts at once.
     command *entry = current->next;
@@ -735,15 +734,13 @@ bool call_entered(command *call) {
         current = entry;
         sub_entered(entry);
     }
-    return true;
 }
 
-bool sub_left(command *cmd) {
+void sub_left(command *cmd) {
     if (return_home(cmd))
         pass_on_results();
     else
         exit_ahead(cmd);
-    return true;
 }
 
 void popsymlist(command *) {

@@ -24,13 +24,13 @@ bool call_ahead(command *call);
 // The fast paths of the dispatch (fast_paths.h), for the speed-ups alone.
 // A resolved CALL: the call and the entry in one step (call_ahead), else
 // the call and at once the entry of the SUB as below.
-bool call_entered(command *call);
+void call_entered(command *call);
 // PUSHSYMLIST: the entry in one step when the arguments fit, else the plain
 // entry and then what the entry's commands would do with the arguments.
-bool sub_entered(command *pushsymlist);
+void sub_entered(command *pushsymlist);
 // The exit CLEARREFS of a SUB: the exit of a call made in one step, or the
 // exit commands done at once where they qualify; the body's caches go.
-bool sub_left(command *clearrefs);
+void sub_left(command *clearrefs);
 
 // For fused code, which keeps numbers in an array of its own. Whether a
 // resolved call's SUB has a plain entry taking numbers only (then learnt).

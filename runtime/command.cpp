@@ -296,12 +296,18 @@ void run_it(QorInterface *app) {
             case cmd::PUSHSTRSYM: pushstrsym(c); break;
             case cmd::POPSTRSYM: popstrsym(c); break;
             case cmd::PUSHSTR: pushstr(c); break;
-            case cmd::CONCAT: concat(c); break;
+            case cmd::CONCAT:
+                if (!concat_ahead(c)) concat(c);
+                break;
             case cmd::PUSHSTRPTR: pushstrptr(c); break;
             case cmd::CHANGESTRING: changestring(c); break;
             case cmd::GLOB: glob(c); break;
-            case cmd::PRINT: print(c); break;
-            case cmd::READ: myread(c); break;
+            case cmd::PRINT:
+                if (!print_ahead(c)) print(c);
+                break;
+            case cmd::READ:
+                if (!myread_ahead(c)) myread(c);
+                break;
             case cmd::RESTORE:
             case cmd::QRESTORE: restore(c); break;
             case cmd::ONESTRING: onestring(c); break;
@@ -310,11 +316,15 @@ void run_it(QorInterface *app) {
             case cmd::CHECKOPEN:
             case cmd::CHECKSEEK: checkopen(c); break;
             case cmd::CLOSE: myclose(c); break;
-            case cmd::cPUSHSTREAM: push_switch(c); break;
+            case cmd::cPUSHSTREAM:
+                if (!push_switch_ahead(c)) push_switch(c);
+                break;
             case cmd::cPOPSTREAM: pop_switch(c); break;
             case cmd::SEEK:
             case cmd::SEEK2: myseek(c); break;
-            case cmd::TESTEOF: testeof(c); break;
+            case cmd::TESTEOF:
+                if (!testeof_ahead(c)) testeof(c);
+                break;
             case cmd::WAIT: mywait(c); break;
             case cmd::BELL: mybell(c); break;
             case cmd::MOVE: mymove(c); break;

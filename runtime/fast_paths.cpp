@@ -4,6 +4,7 @@
 // exactly what the commands it passes over would do, or nothing.
 #include "runtime/fast_paths.h"
 
+#include "builtins/builtins.h"
 #include "common/globals.h"
 #include "handlers.h"
 #include "runtime/symbol.h"
@@ -276,5 +277,56 @@ bool dblbin_assigned(command *c) {
     *variable = result;
     stackhead = l;  // both operands leave the stack
     current = c->next;
+    return true;
+}
+
+// ------------------------------------------------------------ strings
+
+namespace {
+// In v$ = v$ + t the variable's reference to the left text is dropped by
+// the POPSTRSYM right after; dropping it now lets the text grow in place
+// instead of being copied on every round of a loop.
+void release_reassigned_variable(qstring **variable, stackslot *left) {
+    if (*variable != left->str || left->str->refs != 2) return;
+    *variable = qs_empty();
+    left->str->refs--;
+}
+}  // namespace
+
+bool concat_assigned(command *c) {
+    command *store = c->next;
+    auto *variable = static_cast<qstring **>(store->symbol_cache);
+    if (!variable || stackhead == stackroot) return false;
+    stackslot *right = stackhead->next;
+    stackslot *left = right->next;
+    if (right->type != stSTRING || left->type != stSTRING) return false;
+    stackhead = left;  // both leave the stack
+    qstring *l = left->str, *r = right->str;
+    if (*variable == l && l->refs == 2 && r->len && r->len <= l->cap - l->len) {
+        // v$ = v$ + t with room in v$'s own text: t goes on its end.
+        if (r->len == 1)
+            l->text[l->len] = r->text[0];
+        else
+            std::memcpy(l->text + l->len, r->text, r->len);
+        l->len += r->len;
+        l->text[l->len] = '\0';
+        l->refs = 1;
+        left->str = nullptr;
+        qs_unref(r);
+        right->str = nullptr;
+        current = store;
+        return true;
+    }
+    if (r->len) release_reassigned_variable(variable, left);
+    qstring *result = joined(left, right);
+    // Both slots are spare now: they let their texts go.
+    qs_unref(left->str);
+    left->str = nullptr;
+    qs_unref(right->str);
+    right->str = nullptr;
+    qstring *old = *variable;
+    *variable = result;
+    qs_unref(old);
+    current = store;
     return true;
 }

@@ -133,8 +133,8 @@ inline bool pushdbl_ahead(command *c) {
 inline bool pushdblsym_ahead(command *c) {
     if (!speedups_on() || !c->name) return false;
     if (fused(c)) return true;
-    double *value = variable_number(c);
-    if (!value) return false;
+    auto *value = static_cast<double *>(c->symbol_cache);
+    if (!value && !(value = variable_number(c))) return false;
     number_ahead(c, *value);
     return true;
 }
@@ -186,6 +186,59 @@ inline bool dblbin_ahead(command *c) { return c->next->type == cmd::POPDBLSYM &&
 
 // A resolved CALL, PUSHSYMLIST and the exit CLEARREFS of a SUB: the SUB-call
 // engine's one-step entry and exit where it can (calls.h).
-inline bool jump_ahead(command *c) { return c->type == cmd::QCALL && speedups_on() && call_entered(c); }
-inline bool pushsymlist_ahead(command *c) { return speedups_on() && sub_entered(c); }
-inline bool clearrefs_ahead(command *c) { return speedups_on() && sub_left(c); }
+inline bool jump_ahead(command *c) {
+    if (c->type != cmd::QCALL || !speedups_on()) return false;
+    call_entered(c);
+    return true;
+}
+inline bool pushsymlist_ahead(command *c) {
+    if (!speedups_on()) return false;
+    sub_entered(c);
+    return true;
+}
+inline bool clearrefs_ahead(command *c) {
+    if (!speedups_on()) return false;
+    sub_left(c);
+    return true;
+}
+
+// CONCAT before a resolved POPSTRSYM: the joined text goes to the variable,
+// growing its own text in place where it can.
+bool concat_assigned(command *c);
+inline bool concat_ahead(command *c) {
+    return c->next->type == cmd::POPSTRSYM && speedups_on() && concat_assigned(c);
+}
+
+// Input and output, with bodies beside the stream internals they need
+// (io/input.cpp, io/streams.cpp, io/print.cpp).
+// READ of a text before a resolved POPSTRSYM: the text goes to the variable
+// (and the statement's stream pop after it is done too).
+void read_assigned(command *c);
+inline bool myread_ahead(command *c) {
+    command *store = c->next;
+    if (c->extra != 's' || store->type != cmd::POPSTRSYM || !store->symbol_cache || !speedups_on()) return false;
+    read_assigned(c);
+    return true;
+}
+// eof(): the answer goes to a DECIDE after it, or through a NOT after it.
+void testeof_decided(command *c);
+inline bool testeof_ahead(command *c) {
+    if (!speedups_on()) return false;
+    testeof_decided(c);
+    return true;
+}
+// A stream switch: for output the plain items of the PRINT after it
+// (print_rest, io.h), for input the first READ after it.
+void push_switch_followed(command *c);
+inline bool push_switch_ahead(command *c) {
+    if (!speedups_on()) return false;
+    push_switch_followed(c);
+    return true;
+}
+// A PRINT item: the plain items after it (print_rest).
+void print_followed(command *c);
+inline bool print_ahead(command *c) {
+    if (!speedups_on()) return false;
+    print_followed(c);
+    return true;
+}
