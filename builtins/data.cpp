@@ -29,21 +29,21 @@ command *next_data_command(command *cmd) {
 
 void create_dbldata(double value) {
     command *cmd = add_command(cmd::DATA, nullptr);
-    cmd->extra = 'd';
+    cmd->item_kind() = 'd';
     cmd->value = value;
     link_data(cmd);
 }
 
 void create_strdata(const char *text) {
     command *cmd = add_command(cmd::DATA, nullptr);
-    cmd->extra = 's';
+    cmd->item_kind() = 's';
     cmd->payload = qs_from(text);
     link_data(cmd);
 }
 
 void create_readdata(int type) {
     command *cmd = add_command(cmd::READDATA, nullptr);
-    cmd->extra = type;
+    cmd->item_kind() = type;
 }
 
 void create_restore(const char *label) {
@@ -60,11 +60,11 @@ void readdata(command *cmd) {
         out_of_data();
         return;
     }
-    if (item->extra != cmd->extra) {
+    if (item->item_kind() != cmd->item_kind()) {
         error(ERROR, "type of READ and DATA don't match");
         return;
     }
-    if (item->extra == 'd')
+    if (item->item_kind() == 'd')
         push_number(item->value);
     else
         push_string(qs_ref(static_cast<qstring *>(item->payload)));

@@ -9,17 +9,19 @@
 #include "handlers.h"
 #include "runtime/stack.h"
 
-namespace {
-
-constexpr int CODE_COUNT = 120;
-
 // How a code computed here is called: its entry, its number of arguments
-// and the stack kind each argument must have (in source order).
-struct dispatch {
+// and the stack kind each argument must have (in source order). A FUNCTION
+// command keeps the one of its code (function_way()).
+struct function_dispatch {
     const function_entry *entry = nullptr;
     int count = 0;
     int kinds[6] = {};
 };
+
+namespace {
+
+constexpr int CODE_COUNT = 120;
+using dispatch = function_dispatch;
 
 // Index of every code computed here, built once from the family tables.
 struct function_index {
@@ -134,7 +136,7 @@ namespace {
 // A FUNCTION command keeps the way of its code in its symbol_cache (it has
 // no name, so nothing clears it).
 void function(command *cmd, QorInterface *app) {
-    auto *d = static_cast<const dispatch *>(cmd->symbol_cache);
+    const dispatch *d = cmd->function_way();
     stackslot *args[6];
     if (d && took_arguments(d, args)) {
         d->entry->run(args, cmd, app);

@@ -254,11 +254,11 @@ double peekfile(int stream) { return peek_stream(stream); }
 
 void create_poke(int type) {
     command *cmd = add_command(type == 's' || type == 'd' ? cmd::POKE : cmd::POKEFILE, nullptr);
-    cmd->extra = type;
+    cmd->item_kind() = type;
 }
 
 void poke(command *cmd) {
-    bool text = cmd->extra == 's';
+    bool text = cmd->item_kind() == 's';
     stackslot *value = pop(text ? stSTRING : stNUMBER);
     stackslot *key_slot = pop(stSTRING);
     const char *key = lowered(key_slot->str->text);
@@ -279,7 +279,7 @@ void poke(command *cmd) {
 }
 
 void pokefile(command *cmd) {
-    bool text = cmd->extra == 'S';
+    bool text = cmd->item_kind() == 'S';
     stackslot *value = pop(text ? stSTRING : stNUMBER);
     int stream = clamp_int(pop(stNUMBER)->value);
     if (text) {

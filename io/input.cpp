@@ -152,7 +152,7 @@ double terminal_input_offset() {
 
 void create_myread(int type, int line) {
     command *c = add_command(cmd::READ, nullptr);
-    c->extra = type;
+    c->item_kind() = type;
     c->operand = line;
 }
 
@@ -161,7 +161,7 @@ void create_myread(int type, int line) {
 namespace {
 // What a read from a refused stream yields (the refusal is reported).
 void push_empty_item(command *cmd) {
-    if (cmd->extra == 's')
+    if (cmd->item_kind() == 's')
         push_string(qs_empty());
     else
         push_number(0);
@@ -174,7 +174,7 @@ namespace {
 // there at once, into the variable's own text when nobody else holds that
 // and its size fits.
 void assign_read_text(command *store, const char *text, size_t len) {
-    auto *variable = static_cast<qstring **>(store->symbol_cache);
+    qstring **variable = store->text_variable();
     qstring *old = *variable;
     // A text much larger than needed is not kept alive for short lines.
     if (old && old->refs == 1 && old->cap < len + 4096) {
@@ -246,7 +246,7 @@ void myread(command *cmd) {
         push_empty_item(cmd);
         return;
     }
-    if (cmd->extra == 's') {
+    if (cmd->item_kind() == 's') {
         push_text(buffer, size_t(n));
         return;
     }

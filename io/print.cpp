@@ -144,7 +144,7 @@ void print_newline() {
 
 void create_print(int kind) {
     command *c = add_command(cmd::PRINT, nullptr);
-    c->extra = kind;
+    c->item_kind() = kind;
 }
 
 void create_onestring(const char *text) {
@@ -176,7 +176,7 @@ void end_of_statement_output() {
 
 void print(command *cmd) {
     if (!can_print()) return;
-    const int kind = cmd->extra;
+    const int kind = cmd->item_kind();
     switch (kind) {
     case 's': {
         qstring *s = pop_item(stSTRING)->str;
@@ -216,24 +216,24 @@ bool plain_item(command *c, command *p, const qstring **text, double *x) {
     if (p->type != cmd::PRINT) return false;
     switch (c->type) {
     case cmd::PUSHSTR:
-        if (p->extra != 's') return false;
+        if (p->item_kind() != 's') return false;
         *text = static_cast<const qstring *>(c->payload);
         return true;
     case cmd::PUSHSTRSYM: {
-        if (p->extra != 's' || !c->symbol_cache) return false;
-        const qstring *s = *static_cast<qstring **>(c->symbol_cache);
+        if (p->item_kind() != 's' || !c->symbol_cache) return false;
+        const qstring *s = *c->text_variable();
         static const qstring *empty = qs_empty();
         *text = s ? s : empty;
         return true;
     }
     case cmd::PUSHDBL:
-        if (p->extra != 'd') return false;
+        if (p->item_kind() != 'd') return false;
         *x = c->value;
         *text = nullptr;
         return true;
     case cmd::PUSHDBLSYM:
-        if (p->extra != 'd' || !c->symbol_cache) return false;
-        *x = *static_cast<double *>(c->symbol_cache);
+        if (p->item_kind() != 'd' || !c->symbol_cache) return false;
+        *x = *c->number_variable();
         *text = nullptr;
         return true;
     default:
@@ -267,13 +267,13 @@ void print_rest() {
         }
         switch (c->type) {
         case cmd::PRINT:
-            if (c->extra == 'n')
+            if (c->item_kind() == 'n')
                 print_newline();
-            else if (c->extra == 't')
+            else if (c->item_kind() == 't')
                 emit("\t", 1);
             else
                 return;
-            last = c->extra;
+            last = c->item_kind();
             current = c;
             break;
         case cmd::COLOUR:  // the reset at the end of every PRINT statement

@@ -261,7 +261,7 @@ int stream_at_end(int n) {
 
 void create_myopen(int bits) {
     command *c = add_command(cmd::OPEN, nullptr);
-    c->extra = bits;
+    c->open_parts() = bits;
 }
 
 void create_pps(int kind, int input) {
@@ -272,7 +272,7 @@ void create_pps(int kind, int input) {
 // ----------------------------------------------------------------- handlers
 
 void myopen(command *cmd) {
-    const int bits = cmd->extra;
+    const int bits = cmd->open_parts();
     qstring *mode = nullptr;
     if (bits & 2) mode = qs_ref(pop(stSTRING)->str);
     qstring *name = qs_ref(pop(stSTRING)->str);

@@ -139,7 +139,7 @@ int count_args(int skip) {
 
 command *create_dim(const char *name, int type) {
     command *c = add_command(cmd::DIM, name);
-    c->extra = type;
+    c->array_type() = type;
     c->operand = -1;
     return c;
 }
@@ -228,7 +228,7 @@ void dim(command *cmd) {
         cmd->operand = count < 0 ? 0 : count;
     }
     int count = cmd->operand;
-    bool global = std::isupper(cmd->extra);
+    bool global = std::isupper(cmd->array_type());
     symbol *sym = lookup_symbol(cmd->name, SYM_ARRAY, global ? smGLOBAL : smLOCAL, true);
     if (find_subroutine(cmd->name)) {
         report_array("array '%s()' conflicts with user subroutine", cmd->name);
@@ -257,7 +257,7 @@ void dim(command *cmd) {
         }
     }
     if (!grow) return;
-    int type = std::tolower(cmd->extra);
+    int type = std::tolower(cmd->array_type());
     if (!reasonable_size(bounds, count, type == 's' ? sizeof(qstring *) : sizeof(double))) {
         std::snprintf(string, STRING_SIZE, "array '%s()' is too large", strip(cmd->name));
         error(ERROR, string);
@@ -270,7 +270,7 @@ void dim(command *cmd) {
 
 command *create_doarray(const char *name, int mode) {
     command *c = add_command(cmd::DOARRAY, name);
-    c->extra = mode;
+    c->access_mode() = mode;
     c->operand = -1;
     return c;
 }
@@ -278,7 +278,7 @@ command *create_doarray(const char *name, int mode) {
 namespace {
 
 symbol *array_of(command *cmd) {
-    auto *sym = static_cast<symbol *>(cmd->symbol_cache);
+    symbol *sym = cmd->array_symbol();
     if (sym) return sym;
     sym = lookup_symbol(cmd->name, SYM_ARRAY, smFIND, false);
     if (!sym || !sym->arr) return nullptr;
@@ -316,7 +316,7 @@ void doarray(command *cmd) {
         report_array("'%s()' is neither array nor subroutine", cmd->name);
         return;
     }
-    int mode = cmd->extra;
+    int mode = cmd->access_mode();
     bool write = mode == 1 || mode == 3;
     if (cmd->operand < 0) {
         bool numeric = true;

@@ -317,15 +317,15 @@ call_shape *make_shape(command *pushsymlist) {
 }
 
 [[gnu::noinline]] call_shape *first_shape(command *pushsymlist) {
-    pushsymlist->extra = plain_entry(pushsymlist) ? 1 : -1;
-    if (pushsymlist->extra > 0) pushsymlist->payload = make_shape(pushsymlist);
-    return pushsymlist->extra > 0 ? static_cast<call_shape *>(pushsymlist->payload) : nullptr;
+    pushsymlist->entry_class() = plain_entry(pushsymlist) ? 1 : -1;
+    if (pushsymlist->entry_class() > 0) pushsymlist->payload = make_shape(pushsymlist);
+    return pushsymlist->entry_class() > 0 ? pushsymlist->entry_shape() : nullptr;
 }
 
 // The shape of the SUB whose PUSHSYMLIST this is, when its entry is plain.
 inline call_shape *shape_of(command *pushsymlist) {
-    if (pushsymlist->extra > 0) return static_cast<call_shape *>(pushsymlist->payload);
-    return pushsymlist->extra < 0 ? nullptr : first_shape(pushsymlist);
+    if (pushsymlist->entry_class() > 0) return pushsymlist->entry_shape();
+    return pushsymlist->entry_class() < 0 ? nullptr : first_shape(pushsymlist);
 }
 
 inline void clear_others(const call_shape *shape) {
@@ -508,7 +508,7 @@ bool exit_commands(command *cmd) {
     if (v == cmdhead || v->type != cmd::RETVAL) return false;
     command *r = v->next;
     if (r == cmdhead || r->type != cmd::RET_FROM_FUN) return false;
-    return v->operand == v->extra || v->operand == 0;
+    return v->operand == v->expected_result() || v->operand == 0;
 }
 
 // The POPSYMLIST after an exit CLEARREFS when the exit_commands follow
@@ -516,21 +516,22 @@ bool exit_commands(command *cmd) {
 // do without one, -1 they do not) and the stack holds the result, if one is
 // given, and right below it the return address. NULL otherwise.
 inline void classify_exit(command *cmd) {
-    if (cmd->extra == 0) {
+    if (cmd->exit_class() == 0) {
+        command *v = cmd->next->next;
         if (!exit_commands(cmd))
-            cmd->extra = -1;
+            cmd->exit_class() = -1;
         else
-            cmd->extra = cmd->next->next->operand == cmd->next->next->extra ? 2 : 1;
+            cmd->exit_class() = v->operand == v->expected_result() ? 2 : 1;
     }
 }
 
 inline command *plain_exit(command *cmd) {
     classify_exit(cmd);
-    if (cmd->extra < 0 || stackhead == stackroot) return nullptr;
+    if (cmd->exit_class() < 0 || stackhead == stackroot) return nullptr;
     command *p = cmd->next;
     command *v = p->next;
     stackslot *ret = stackhead->next;
-    if (v->operand == v->extra) {
+    if (v->operand == v->expected_result()) {
         if (ret == stackroot) return nullptr;
         ret = ret->next;
     }
@@ -560,8 +561,8 @@ inline void return_below_result() {
 inline void return_ahead(command *p) {
     command *v = p->next;
     current = v;
-    if (v->operand != v->extra) {
-        if (v->extra == 1)
+    if (v->operand != v->expected_result()) {
+        if (v->expected_result() == 1)
             push_number(0);
         else
             push_string(qs_empty());
@@ -597,7 +598,7 @@ void exit_ahead(command *cmd) {
 inline bool return_home(command *cmd) {
     symlist *list = symhead;
     call_shape *shape = list->shape;
-    if (!shape || cmd->extra != 2 || cmd->next_named != shape->clearrefs || stackhead == stackroot) return false;
+    if (!shape || cmd->exit_class() != 2 || cmd->next_named != shape->clearrefs || stackhead == stackroot) return false;
     stackslot *result = stackhead->next;
     if (result == stackroot) return false;
     stackslot *ret = result->next;
@@ -614,7 +615,7 @@ namespace {
 // call keeps it in its symbol_cache, which the call's own handler never
 // looks at.
 inline call_shape *shape_of_call(command *call) {
-    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    auto *shape = call->call_shape_of();
     if (!shape) {
         command *entry = call->jump_cache->next;
         if (entry->type != cmd::PUSHSYMLIST) return nullptr;
@@ -658,13 +659,13 @@ bool takes_numbers(command *call) {
 }
 
 bool can_call_with_numbers(command *call, int count) {
-    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    auto *shape = call->call_shape_of();
     return speedups_on() && shape && shape->numbers_only && !shape->slow_calls &&
            call_depth < max_call_depth && count <= shape->parameters;
 }
 
 void call_with_numbers(command *call, const double *args, int count) {
-    auto *shape = static_cast<call_shape *>(call->symbol_cache);
+    auto *shape = call->call_shape_of();
     symbol *h = open_home(shape, count), *last = shape->home_last;
     for (int i = 0; i < count; i++, h++) h->value = args[i];
     for (; h <= last; h++) h->value = 0;
@@ -675,13 +676,13 @@ void call_with_numbers(command *call, const double *args, int count) {
 bool exits_with_number(command *exit) {
     if (exit->type != cmd::CLEARREFS || exit->name) return false;
     classify_exit(exit);
-    return exit->extra == 2 && exit->next->next->extra == 1;
+    return exit->exit_class() == 2 && exit->next->next->expected_result() == 1;
 }
 
 bool return_number(command *exit, double value) {
     symlist *list = symhead;
     call_shape *shape = list->shape;
-    if (!shape || exit->extra != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
+    if (!shape || exit->exit_class() != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
     stackslot *ret = stackhead->next;
     if (ret == stackroot || ret->type != stRETADDCALL) return false;
     finish_call(list);
@@ -813,8 +814,8 @@ bool sub_exit_layout(const command *clearrefs) {
 
 void forget_call_shapes() {
     for (command *c = cmdroot; c && c != cmdhead; c = c->next) {
-        if (c->type != cmd::PUSHSYMLIST || c->extra <= 0 || !c->payload) continue;
-        auto *shape = static_cast<call_shape *>(c->payload);
+        if (c->type != cmd::PUSHSYMLIST || c->entry_class() <= 0 || !c->payload) continue;
+        call_shape *shape = c->entry_shape();
         my_free(shape->home);
         delete shape;
         c->payload = nullptr;

@@ -366,7 +366,7 @@ payload_kind payload_of(const command *c) {
     if (!c->payload || c->payload == c->name) return NOT_OWNED;
     switch (c->type) {
     case cmd::PUSHSTR: return OWNED_STRING;
-    case cmd::DATA: return c->extra == 's' ? OWNED_STRING : NOT_OWNED;
+    case cmd::DATA: return c->item_kind() == 's' ? OWNED_STRING : NOT_OWNED;
     case cmd::RESTORE:
     case cmd::QRESTORE:
     case cmd::ONESTRING:

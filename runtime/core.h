@@ -13,6 +13,9 @@ struct command;
 struct stackslot;
 struct libfile;
 struct fused_run;
+struct symbol;
+struct call_shape;
+struct function_dispatch;
 class QorInterface;
 
 // ---------------------------------------------------------------- kinds
@@ -112,6 +115,40 @@ struct command {
     int emitted;            // the generated sequence this command starts, for its speed-up (shapes.h)
     double value;           // the number of PUSHDBL and other numeric operands
     fused_run *fused;       // run-time: the numeric code from here on done as one (fusion.h)
+
+    // What symbol_cache holds, by kind (commands.def); NULL until resolved.
+    // PUSHDBLSYM, POPDBLSYM: the variable's number. PUSHSTRSYM, POPSTRSYM,
+    // PUSHSTRPTR: the variable's text pointer. DOARRAY: the array's symbol.
+    // FUNCTION: how its code is called. SKIPONCE: the DECIDE of its loop's
+    // step. QCALL: what the call engine learnt of the SUB.
+    double *number_variable() const { return static_cast<double *>(symbol_cache); }
+    qstring **text_variable() const { return static_cast<qstring **>(symbol_cache); }
+    symbol *array_symbol() const { return static_cast<symbol *>(symbol_cache); }
+    const function_dispatch *function_way() const { return static_cast<const function_dispatch *>(symbol_cache); }
+    command *step_decide() const { return static_cast<command *>(symbol_cache); }
+    call_shape *call_shape_of() const { return static_cast<call_shape *>(symbol_cache); }
+    // What payload holds for PUSHSYMLIST: its SUB's call shape, once known.
+    call_shape *entry_shape() const { return static_cast<call_shape *>(payload); }
+
+    // What extra holds, by kind (commands.def), to set and to read.
+    int &item_kind() { return extra; }        // PRINT READ DATA READDATA POKE POKEFILE: 'd', 's', ...
+    int &array_type() { return extra; }       // DIM: 'd' or 's', upper case for a global array
+    int &access_mode() { return extra; }      // DOARRAY: 0 to 4
+    int &open_parts() { return extra; }       // OPEN: bit 1 stream given, bit 2 mode given
+    int &expected_result() { return extra; }  // RETVAL: 1 number, 2 string
+    int &to_return() { return extra; }        // CLEAN_SWITCH_MARK: down to the return address
+    int &switches_left() { return extra; }    // CONTINUE: SWITCH statements left on the way
+    int &entry_class() { return extra; }      // PUSHSYMLIST: 1 a plain entry, -1 not, 0 unknown yet
+    int &exit_class() { return extra; }       // CLEARREFS at an exit: 2 or 1 plain, -1 not, 0 unknown yet
+    int item_kind() const { return extra; }
+    int array_type() const { return extra; }
+    int access_mode() const { return extra; }
+    int open_parts() const { return extra; }
+    int expected_result() const { return extra; }
+    int to_return() const { return extra; }
+    int switches_left() const { return extra; }
+    int entry_class() const { return extra; }
+    int exit_class() const { return extra; }
 };
 
 // One value-stack slot. Only the field that fits `type` is meaningful:

@@ -23,7 +23,7 @@
 bool step_loop(command *skip) {
     if (!prepare_loop_step(skip)) return false;
     command *load = skip->jump_cache;
-    auto *variable = static_cast<double *>(load->symbol_cache);
+    double *variable = load->number_variable();
     stackslot *c = top_num();
     if (!variable || !c || c->next->type != stNUMBER || c->next->next->type != stNUMBER) return false;
     stackslot *b = c->next, *a = b->next;
@@ -32,7 +32,7 @@ bool step_loop(command *skip) {
     *variable = v;
     bool inside = for_in_range(from, to, step, v);
     stackhead = a;
-    auto *decide = static_cast<command *>(skip->symbol_cache);
+    command *decide = skip->step_decide();
     current = inside ? decide->next : decide;
     return true;
 }
@@ -46,12 +46,12 @@ namespace {
 inline bool loop_step_ahead(command *skip, double from, double to, double step) {
     command *load = skip->jump_cache;
     if (!load || skip->operand != 0) return false;
-    auto *variable = static_cast<double *>(load->symbol_cache);
+    double *variable = load->number_variable();
     if (!variable) return false;
     double v = *variable + step;
     *variable = v;
     bool inside = for_in_range(from, to, step, v);
-    auto *decide = static_cast<command *>(skip->symbol_cache);
+    command *decide = skip->step_decide();
     current = inside ? decide->next : decide;
     return true;
 }
@@ -68,7 +68,7 @@ void push_following() {
         if (next->type == cmd::PUSHDBL)
             value = next->value;
         else if (next->type == cmd::PUSHDBLSYM && next->symbol_cache)
-            value = *static_cast<double *>(next->symbol_cache);
+            value = *next->number_variable();
         else {
             if (next->type == cmd::SKIPONCE) {
                 current = next;
@@ -137,8 +137,8 @@ inline bool plain_subscript(command *&c, double *value) {
 // A resolved DOARRAY of one subscript with access mode `mode` whose array
 // has one subscript and holds numbers, with x inside; the element or NULL.
 inline double *plain_element(command *c, int mode, double x) {
-    if (c->type != cmd::DOARRAY || c->extra != mode || c->operand != 1 || !c->symbol_cache) return nullptr;
-    array *a = static_cast<symbol *>(c->symbol_cache)->arr;
+    if (c->type != cmd::DOARRAY || c->access_mode() != mode || c->operand != 1 || !c->symbol_cache) return nullptr;
+    array *a = c->array_symbol()->arr;
     if (!a || a->subscripts != 1 || a->type != 'd' || !(x > -1.0 && x < a->extents[0])) return nullptr;
     return number_elements(a) + long(x);
 }
@@ -192,7 +192,7 @@ bool element_access_ahead() {
 bool forincrement_stored(command *c) {
     command *store = c->next;
     if (store->type != cmd::POPDBLSYM) return false;
-    auto *variable = static_cast<double *>(store->symbol_cache);
+    double *variable = store->number_variable();
     command *reload = store->next;
     stackslot *v = top_num();
     if (!variable || reload->type != cmd::PUSHDBLSYM || reload->symbol_cache != variable || !v) return false;
@@ -268,7 +268,7 @@ bool strrelop_decided(command *c) {
 // ------------------------------------------------------ results assigned
 
 bool dblbin_assigned(command *c) {
-    auto *variable = static_cast<double *>(c->next->symbol_cache);
+    double *variable = c->next->number_variable();
     stackslot *r;
     if (!variable || !two_numbers(&r)) return false;
     stackslot *l = r->next;
@@ -295,7 +295,7 @@ void release_reassigned_variable(qstring **variable, stackslot *left) {
 
 bool concat_assigned(command *c) {
     command *store = c->next;
-    auto *variable = static_cast<qstring **>(store->symbol_cache);
+    qstring **variable = store->text_variable();
     if (!variable || stackhead == stackroot) return false;
     stackslot *right = stackhead->next;
     stackslot *left = right->next;

@@ -30,7 +30,7 @@ inline bool plain_number(command *c, double *value) {
         return true;
     }
     if (c->type == cmd::PUSHDBLSYM && c->symbol_cache) {
-        *value = *static_cast<double *>(c->symbol_cache);
+        *value = *c->number_variable();
         return true;
     }
     return false;
@@ -70,7 +70,7 @@ inline bool decided(bool truth) {
 inline void assigned(stackslot *top) {
     command *store = current->next;
     if (store->type != cmd::POPDBLSYM || !speedups_on()) return;
-    auto *variable = static_cast<double *>(store->symbol_cache);
+    double *variable = store->number_variable();
     if (!variable) return;
     *variable = top->value;
     stackhead = top;
@@ -111,7 +111,7 @@ inline void push_operand(double right) {
     }
     // A plain assignment: the number goes to the variable at once.
     if (op->type == cmd::POPDBLSYM && op->symbol_cache) {
-        *static_cast<double *>(op->symbol_cache) = right;
+        *op->number_variable() = right;
         current = op;
         return;
     }
@@ -133,7 +133,7 @@ inline bool pushdbl_ahead(command *c) {
 inline bool pushdblsym_ahead(command *c) {
     if (!speedups_on() || !c->name) return false;
     if (fused(c)) return true;
-    auto *value = static_cast<double *>(c->symbol_cache);
+    double *value = c->number_variable();
     if (!value && !(value = variable_number(c))) return false;
     number_ahead(c, *value);
     return true;
@@ -216,7 +216,7 @@ inline bool concat_ahead(command *c) {
 void read_assigned(command *c);
 inline bool myread_ahead(command *c) {
     command *store = c->next;
-    if (c->extra != 's' || store->type != cmd::POPSTRSYM || !store->symbol_cache || !speedups_on()) return false;
+    if (c->item_kind() != 's' || store->type != cmd::POPSTRSYM || !store->symbol_cache || !speedups_on()) return false;
     read_assigned(c);
     return true;
 }

@@ -44,7 +44,7 @@ inline bool built(const fused_run *run) {
 
 // The variable of a PUSHDBLSYM or POPDBLSYM.
 inline double *variable_of(command *c) {
-    auto *cached = static_cast<double *>(c->symbol_cache);
+    double *cached = c->number_variable();
     return cached ? cached : variable_number(c);
 }
 
@@ -52,7 +52,7 @@ inline double *variable_of(command *c) {
 // (the last one at top[0], the ones before it below), or NULL when the
 // command must do it (and report).
 double *element(command *c, const double *top, int count) {
-    auto *sym = static_cast<symbol *>(c->symbol_cache);
+    symbol *sym = c->array_symbol();
     if (!sym) return nullptr;
     array *a = sym->arr;
     if (!a || a->type != 'd' || a->subscripts != count) return nullptr;
@@ -253,7 +253,7 @@ left_loop:
     // The FOR step (in aux) found the variable past the bounds.
     if (o->target >= 0) GO_TO(o->target);
     {
-        auto *decide = static_cast<command *>(o->aux->symbol_cache);
+        command *decide = o->aux->step_decide();
         command *out = decide->next;
         return leave(s, sp, o->markers, out->type == cmd::QGOTO ? out->jump_cache : decide);
     }

@@ -183,7 +183,7 @@ bool builder::step(command *&c, shape &s) {
         c = c->next;
         return true;
     case cmd::DOARRAY: {
-        int count = c->operand, mode = c->extra;
+        int count = c->operand, mode = c->access_mode();
         int values = mode == 1 ? count + 1 : count;
         if ((mode != 0 && mode != 1) || count < 1 || !c->name || !s.numbers(values) ||
             !s.marker_at(s.depth - values - 1))
@@ -221,7 +221,7 @@ bool builder::step(command *&c, shape &s) {
         return true;
     case cmd::SKIPONCE: {
         if (!s.numbers(3) || c->next->type != cmd::QGOTO || !prepare_loop_step(c)) return false;
-        auto *decide = static_cast<command *>(c->symbol_cache);
+        command *decide = c->step_decide();
         command *out = decide->next;
         if (out == cmdhead || out->next == cmdhead) return false;
         emit(FORSTEP, c, s);

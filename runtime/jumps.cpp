@@ -332,12 +332,12 @@ void require(command *cmd) {
 command *create_retval(int given, int expected) {
     command *c = add_command(cmd::RETVAL, nullptr);
     c->operand = given;
-    c->extra = expected;
+    c->expected_result() = expected;
     return c;
 }
 
 void retval(command *cmd) {
-    int given = cmd->operand, expected = cmd->extra;
+    int given = cmd->operand, expected = cmd->expected_result();
     if (given != expected) {
         if (given != 0) {
             std::snprintf(string, STRING_SIZE, "subroutine returns %s but should return %s", result_name(given),

@@ -57,7 +57,7 @@ void create_break_mark(int minor, int major) {
 void create_clean_switch_mark(int keep, int toreturn) {
     command *c = add(cmd::CLEAN_SWITCH_MARK);
     c->operand = keep;
-    c->extra = toreturn;
+    c->to_return() = toreturn;
 }
 
 void push_switch_id() { open_switches().push_back(++max_switch_id); }
@@ -338,7 +338,7 @@ void next_case(command *) {
 
 void clean_switch_mark(command *cmd) {
     int keep = cmd->operand;
-    bool toreturn = cmd->extra;
+    bool toreturn = cmd->to_return();
     stackslot kept{};
     if (keep) {
         // Take the returned value over, so that popping below it keeps it.
@@ -398,7 +398,7 @@ void mybreak(command *cmd) {
 // taken off the stack on every jump.
 void mycontinue(command *cmd) {
     if (cmd->jump_cache) {
-        drop_switch_entries(cmd->extra);
+        drop_switch_entries(cmd->switches_left());
         current = cmd->jump_cache;
         return;
     }
@@ -415,7 +415,7 @@ void mycontinue(command *cmd) {
                 return;
             }
             cmd->jump_cache = c;
-            cmd->extra = switches;
+            cmd->switches_left() = switches;
             drop_switch_entries(switches);
             current = c;
             return;

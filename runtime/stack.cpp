@@ -286,7 +286,7 @@ double *resolve_number(command *cmd) {
 }
 
 inline double *number_of(command *cmd) {
-    auto *cached = static_cast<double *>(cmd->symbol_cache);
+    double *cached = cmd->number_variable();
     return cached ? cached : resolve_number(cmd);
 }
 
@@ -297,7 +297,7 @@ double *variable_number(command *cmd) { return number_of(cmd); }
 namespace {
 
 qstring **text_of(command *cmd) {
-    auto *cached = static_cast<qstring **>(cmd->symbol_cache);
+    qstring **cached = cmd->text_variable();
     if (cached) return cached;
     symbol *sym = get_sym(cmd->name, SYM_STRING, 3);
     if (!sym) return nullptr;

@@ -393,7 +393,7 @@ void function_or_array(command *cmd) {
         if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
         return;
     }
-    cmd->extra = cmd->type == cmd::STRINGFUNCTION_OR_ARRAY ? 2 : 0;
+    cmd->access_mode() = cmd->type == cmd::STRINGFUNCTION_OR_ARRAY ? 2 : 0;
     cmd->operand = -1;
     cmd->type = cmd::DOARRAY;
     if (infolevel >= DEBUG) error(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
