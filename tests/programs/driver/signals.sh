@@ -61,12 +61,15 @@ catch HUP ignore.qor
 
 # timeout stops a program under ON INTERRUPT that prints and computes: its
 # report, status 1 from the program, and what it printed is all there.
+# --foreground: otherwise timeout sends TERM to the program and then to its
+# whole group again, and a second TERM arriving on its own ends the program
+# at once (the way to stop one that does not stop), now and then.
 cat >busy.qor <<'QOR'
 on interrupt break
 for i = 1 to 3 : print "line ", i : next i
 do : loop
 QOR
-timeout --preserve-status 1 "$QOR" busy.qor >out.txt 2>err.txt <&3
+timeout --foreground --preserve-status 1 "$QOR" busy.qor >out.txt 2>err.txt <&3
 echo "== timeout busy.qor: status $?"
 awk '{ print "out: " $0 }' out.txt
 awk '{ print "err: " $0 }' err.txt
