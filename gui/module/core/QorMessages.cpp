@@ -3,6 +3,8 @@
 // and mouse state of views, and the cursor's visibility.
 #include "gui/module/core/QorGui.h"
 #include "gui/module/core/QorList.h"
+#include "gui/module/drawing/QorBitmapView.h"
+#include "gui/module/drawing/QorTargets.h"
 #include "gui/module/views/QorView.h"
 #include "gui/module/views/QorWindow.h"
 
@@ -193,6 +195,9 @@ std::string QorInterface::KeyboardMessages(const char *view) {
 }
 
 std::string QorInterface::GetMouseMessages(const char *view) {
+    // A canvas answers too, when no registered view has the name.
+    if (!dynamic_cast<QorView *>(viewList->GetView(view)))
+        if (QorBitmapView *canvas = find_canvas(this, view)) return canvas->MouseText();
     QorView *target = lookup_view(this, view);
     if (!target) return "";
     return target->MouseText();

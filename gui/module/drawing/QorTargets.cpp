@@ -28,7 +28,7 @@ namespace {
 bool in_window(QWidget *widget) { return dynamic_cast<QorWindow *>(widget->window()) != nullptr; }
 
 // Lookup C on the GUI thread (the interpreter waits meanwhile).
-QorTarget search(QorInterface *app, QorDrawing &drawing, const char *id, int kinds, const char *typeName) {
+QorTarget search(QorInterface *app, const char *id, int kinds, const char *typeName) {
     QorTarget found;
     if (kinds & tkView) {
         if (auto *view = dynamic_cast<QorView *>(app->viewList->GetView(id))) {
@@ -48,9 +48,7 @@ QorTarget search(QorInterface *app, QorDrawing &drawing, const char *id, int kin
         }
     }
     if (kinds & tkCanvas) {
-        std::lock_guard<std::mutex> hold(drawing.canvasLock);
-        for (QorBitmapView *canvas : drawing.canvases) {
-            if (canvas->objectName() != qtext(id)) continue;
+        if (QorBitmapView *canvas = find_canvas(app, id)) {
             if (!in_window(canvas)) {
                 app->ErrorGen("Unable to lock window");
                 return found;
@@ -79,7 +77,7 @@ QorTarget find_target(QorInterface *app, const char *id, int kinds, const char *
     if (last.generation == generation && last.kinds == kinds && last.id == id && !gone(last.target))
         return last.target;
     QorTarget found;
-    on_gui(app, [&] { found = search(app, drawing, id, kinds, typeName); });
+    on_gui(app, [&] { found = search(app, id, kinds, typeName); });
     last.id = id;
     last.kinds = kinds;
     last.generation = generation;
@@ -96,6 +94,14 @@ std::shared_ptr<QorSurface> find_bitmap(QorInterface *app, const char *id) {
 void add_bitmap(QorInterface *app, std::shared_ptr<QorSurface> bitmap) {
     drawing_of(app).bitmaps.push_back(std::move(bitmap));
     app->viewList->Changed();
+}
+
+QorBitmapView *find_canvas(QorInterface *app, const char *id) {
+    if (!app->drawing) return nullptr;
+    std::lock_guard<std::mutex> hold(app->drawing->canvasLock);
+    for (QorBitmapView *canvas : app->drawing->canvases)
+        if (canvas->objectName() == qtext(id)) return canvas;
+    return nullptr;
 }
 
 void add_canvas(QorInterface *app, QorBitmapView *canvas) {

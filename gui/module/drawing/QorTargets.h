@@ -69,6 +69,9 @@ std::shared_ptr<QorSurface> find_bitmap(QorInterface *app, const char *id);
 // Appends a bitmap to the list (interpreter thread).
 void add_bitmap(QorInterface *app, std::shared_ptr<QorSurface> bitmap);
 
+// The first canvas named id; nullptr when none (GUI thread).
+QorBitmapView *find_canvas(QorInterface *app, const char *id);
+
 // The canvas list's part of the canvases' lives (GUI thread).
 void add_canvas(QorInterface *app, QorBitmapView *canvas);
 void forget_canvas(QorInterface *app, QorBitmapView *canvas);
