@@ -92,32 +92,14 @@ std::shared_ptr<QorSurface> lookup_bitmap(QorInterface *app, const char *id) {
 
 // Draws pixels at a point (two coordinates) or into a rectangle (four):
 // recorded by a view (which always blends), painted into a bitmap or canvas.
-void draw_pixels(const QorTarget &target, QorDrawRecord &&record, int coordinates) {
-    double values[4] = {record.x[0], record.y[0], record.x[1], record.y[1]};
-    if (!sane_coordinates(values, coordinates)) return;
-    record.x[0] = values[0];
-    record.y[0] = values[1];
-    record.x[1] = values[2];
-    record.y[1] = values[3];
-    if (target.list) {
-        record.copy = false;
-        target.list->Add(std::move(record));
-    } else {
-        target.surface->Paint(record);
-    }
-}
-
-QorDrawRecord pixels_record(const QImage &pixels, bool copy, std::initializer_list<double> coordinates) {
+void draw_pixels(const QorTarget &target, const QImage &pixels, bool copy,
+                 std::initializer_list<double> coordinates) {
     QorDrawRecord record;
     record.kind = coordinates.size() == 2 ? rkBitmap : rkScaledBitmap;
     record.bitmap = pixels;
-    record.copy = copy;
-    int i = 0;
-    for (double value : coordinates) {
-        (i % 2 ? record.y[i / 2] : record.x[i / 2]) = value;
-        i++;
-    }
-    return record;
+    record.copy = copy && !target.list;
+    set_points(record, coordinates);
+    if (sane_points(record, int(coordinates.size()))) target.Draw(std::move(record));
 }
 
 int draw_image(QorInterface *app, const char *path, const char *targetId, std::initializer_list<double> coordinates) {
@@ -126,7 +108,7 @@ int draw_image(QorInterface *app, const char *path, const char *targetId, std::i
     if (loaded != loadDone) return loaded;
     QorTarget target = find_target(app, targetId, tkAny, any_target);
     QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    draw_pixels(target, pixels_record(pixels, false, coordinates), int(coordinates.size()));
+    draw_pixels(target, pixels, false, coordinates);
     return loadDone;
 }
 
@@ -191,7 +173,7 @@ void QorInterface::BitmapDraw(double x, double y, const char *bitmapId, const ch
     if (!bitmap_mode(this, mode, &copy)) return;
     auto bitmap = lookup_bitmap(this, bitmapId);
     QorTarget target = find_target(this, targetId, tkAny, any_target);
-    draw_pixels(target, pixels_record(bitmap->Copy(), copy, {x, y}), 2);
+    draw_pixels(target, bitmap->Copy(), copy, {x, y});
 }
 
 void QorInterface::BitmapDraw(double x1, double y1, double x2, double y2, const char *bitmapId, const char *mode,
@@ -200,7 +182,7 @@ void QorInterface::BitmapDraw(double x1, double y1, double x2, double y2, const 
     if (!bitmap_mode(this, mode, &copy)) return;
     auto bitmap = lookup_bitmap(this, bitmapId);
     QorTarget target = find_target(this, targetId, tkAny, any_target);
-    draw_pixels(target, pixels_record(bitmap->Copy(), copy, {x1, y1, x2, y2}), 4);
+    draw_pixels(target, bitmap->Copy(), copy, {x1, y1, x2, y2});
 }
 
 void QorInterface::BitmapRemove(const char *id) {

@@ -94,10 +94,19 @@ void paint_bitmap(QPainter &painter, const QorDrawRecord &r, const QRectF &where
 
 // ------------------------------------------------------------ painting
 
-bool sane_coordinates(double *values, int count) {
+void set_points(QorDrawRecord &record, std::initializer_list<double> coordinates) {
+    int i = 0;
+    for (double value : coordinates) {
+        (i % 2 ? record.y[i / 2] : record.x[i / 2]) = value;
+        i++;
+    }
+}
+
+bool sane_points(QorDrawRecord &record, int count) {
     for (int i = 0; i < count; i++) {
-        if (std::isnan(values[i])) return false;
-        values[i] = std::clamp(values[i], -1000000.0, 1000000.0);
+        double &value = i % 2 ? record.y[i / 2] : record.x[i / 2];
+        if (std::isnan(value)) return false;
+        value = std::clamp(value, -1000000.0, 1000000.0);
     }
     return true;
 }

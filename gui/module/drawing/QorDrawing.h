@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // Case-insensitive substring test of option keywords (the GUI core's).
@@ -76,9 +77,12 @@ struct QorDrawRecord {
     std::optional<QFont> font;
 };
 
-// Coordinates as the painter can take them: false when one is NaN (the
-// figure draws nothing), the others kept within +-1000000.
-bool sane_coordinates(double *values, int count);
+// Sets the coordinates x0, y0, x1, y1, ... of a record.
+void set_points(QorDrawRecord &record, std::initializer_list<double> coordinates);
+
+// The first count coordinates as the painter can take them: false when one
+// is NaN (the figure draws nothing), the others kept within +-1000000.
+bool sane_points(QorDrawRecord &record, int count);
 
 // Paints one record: colour and font records change pen, figures are drawn
 // with it. Painting a colour with an alpha below 255 blends.

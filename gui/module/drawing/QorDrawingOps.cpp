@@ -21,14 +21,7 @@ const char *const any_target = "VIEW, BITMAP or CANVAS";
 // canvas; a figure with an undefined coordinate draws nothing.
 void draw(QorInterface *app, const char *id, QorDrawRecord &&record, int coordinates) {
     QorTarget target = find_target(app, id, tkAny, any_target);
-    double values[8];
-    for (int i = 0; i < coordinates; i++) values[i] = i % 2 ? record.y[i / 2] : record.x[i / 2];
-    if (!sane_coordinates(values, coordinates)) return;
-    for (int i = 0; i < coordinates; i++) (i % 2 ? record.y[i / 2] : record.x[i / 2]) = values[i];
-    if (target.list)
-        target.list->Add(std::move(record));
-    else
-        target.surface->Paint(record);
+    if (sane_points(record, coordinates)) target.Draw(std::move(record));
 }
 
 // A stroked or filled figure with the present pattern.
@@ -38,14 +31,6 @@ QorDrawRecord figure(QorInterface *app, int strokeKind, int fillKind) {
     record.kind = state.outline ? strokeKind : fillKind;
     record.pattern = state.pattern;
     return record;
-}
-
-void set_points(QorDrawRecord &record, std::initializer_list<double> coordinates) {
-    int i = 0;
-    for (double value : coordinates) {
-        (i % 2 ? record.y[i / 2] : record.x[i / 2]) = value;
-        i++;
-    }
 }
 
 // A colour option applied to a target: the view's background, or the high
@@ -67,10 +52,7 @@ void set_colour(QorInterface *app, const QorTarget &target, const char *option, 
         return app->ErrorGen("Unknown option");
     colour.setAlpha(drawing_of(app).state.alpha);
     record.color = colour;
-    if (target.list)
-        target.list->Add(std::move(record));
-    else
-        target.surface->Paint(record);
+    target.Draw(std::move(record));
 }
 
 QorPen pen_of(const QorTarget &target) { return target.list ? target.list->Pen() : target.surface->Pen(); }
@@ -142,10 +124,7 @@ void QorInterface::DrawSet1(const char *fontSpec, const char *id) {
     QorDrawRecord record;
     record.kind = rkFont;
     record.font = font_from_spec(fontSpec);
-    if (target.list)
-        target.list->Add(std::move(record));
-    else
-        target.surface->Paint(record);
+    target.Draw(std::move(record));
 }
 
 void QorInterface::DrawSet(const char *option, const char *colourSpec, const char *id) {

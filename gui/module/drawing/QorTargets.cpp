@@ -70,6 +70,13 @@ bool gone(const QorTarget &target) {
 
 }  // namespace
 
+void QorTarget::Draw(QorDrawRecord &&record) const {
+    if (list)
+        list->Add(std::move(record));
+    else
+        surface->Paint(record);
+}
+
 QorTarget find_target(QorInterface *app, const char *id, int kinds, const char *typeName) {
     QorDrawing &drawing = drawing_of(app);
     QorDrawing::Found &last = drawing.last;

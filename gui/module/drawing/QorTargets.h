@@ -27,6 +27,8 @@ struct QorTarget {
     bool canvas = false;
     bool IsBitmap() const { return surface && !canvas; }
     explicit operator bool() const { return list || surface; }
+    // Records the record into the list, or paints it into the pixels.
+    void Draw(QorDrawRecord &&record) const;
 };
 
 // Which kinds a lookup accepts, in the order they are tried.
