@@ -257,5 +257,7 @@ void gui_function(command *cmd, QorInterface *app, stackslot *const *args);
 // The numeric peek keys that ask the desktop ("deskbarposition",
 // "desktopwidth", "scrollbarwidth", ...; key in lower case).
 double gui_peek(const char *key);
+// Whether peek(key) asks the desktop (any case of the key).
+bool peek_asks_desktop(const char *key);
 // peek$("refsreceived"): the file the desktop handed over, "" when none.
 qstring *gui_refs_received();

@@ -199,6 +199,8 @@ double do_system2(const char *command_text) {
 
 // ---------------------------------------------------------------- peek
 
+bool peek_asks_desktop(const char *key) { return is_gui_peek(lowered(key)); }
+
 double peek(const char *key_text) {
     const char *key = lowered(key_text);
     if (is(key, "screenheight")) return screen_height();

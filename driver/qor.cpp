@@ -105,6 +105,12 @@ bool may_use_gui() {
         if (c->type >= cmd::OPENWIN && c->type <= cmd::statusbarset) return true;
         if (c->type == cmd::FUNCTION && !find_function(c->operand)) return true;  // the GUI's codes
         if (c->type == cmd::COMPILE) return true;  // code compiled while running may hold any statement
+        if (c->type == cmd::FUNCTION && c->operand == fn::PEEK) {
+            // The desktop's keys, or a key only known when running.
+            const command *key = c->prev;
+            if (!key || key->type != cmd::PUSHSTR) return true;
+            if (peek_asks_desktop(static_cast<const qstring *>(key->payload)->text)) return true;
+        }
     }
     return false;
 }

@@ -355,7 +355,31 @@ public:
 
 
     // ================================== dialogs, desktop and threads
-    // gui/module/dialogs/
+    // gui/module/dialogs/: modal alerts and file panels (they block the
+    // interpreter while the windows go on), the clipboard, page setup and
+    // printing, sounds, the system's threads and teams (these and
+    // SoundWait run on the interpreter thread) and the desktop queries of
+    // peek.
+
+    void CreateAlert(const char *text, const char *button, const char *type);
+    int NewAlert(const char *text, const char *button1, const char *button2, const char *button3, const char *type);
+    std::string LoadFilePanel(const char *mode, const char *title, const char *directory);
+    std::string SaveFilePanel(const char *mode, const char *title, const char *directory, const char *fileName);
+    void ClipboardCopy(const char *text);
+    std::string ClipboardPaste();
+    void PrinterConfig(const char *file);
+    int Printer(const char *jobName, const char *settingsFile, const char *viewId);
+    int Sound(const char *path);
+    void SoundStop(long id);
+    void SoundWait(long id);
+    bool SoundPlaying(long id);
+    int ThreadKill(const char *option, int id);
+    int ThreadGet(const char *option, const char *name);
+    int IsComputerOn();
+    int DeskbarParam(const char *option);
+    int DesktopParam(bool wantWidth);
+    int TabHeight();
+    double ScrollbarWidth();
 
     // (end of dialogs, desktop and threads)
 

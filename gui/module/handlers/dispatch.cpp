@@ -181,6 +181,11 @@ void gui_statement_kind(int kind, const command *cmd, QorInterface *app) {
 
 
     // ================================== dialogs, desktop and threads
+    case cmd::createalert: createalert(cmd, app); break;
+    case cmd::clipboardcopy: clipboardcopy(cmd, app); break;
+    case cmd::printerconfig: printerconfig(cmd, app); break;
+    case cmd::soundstop: soundstop(cmd, app); break;
+    case cmd::soundwait: soundwait(cmd, app); break;
     // (end of dialogs, desktop and threads)
 
 
@@ -258,6 +263,15 @@ void gui_function_code(int code, const command *cmd, QorInterface *app, stackslo
 
 
     // ================================== dialogs, desktop and threads
+    case fn::ALERT: newalert(cmd, app, args); break;
+    case fn::LOADFILEPANEL_S: getloadfilepanel(cmd, app, args); break;
+    case fn::SAVEFILEPANEL_S: getsavefilepanel(cmd, app, args); break;
+    case fn::CLIPBOARDPASTE_S: clipboardpaste(cmd, app, args); break;
+    case fn::PRINTER: printer(cmd, app, args); break;
+    case fn::SOUNDPLAY: sound(cmd, app, args); break;
+    case fn::THREADKILL: threadkill(cmd, app, args); break;
+    case fn::THREADGET: threadget(cmd, app, args); break;
+    case fn::ISCOMPUTERON: iscomputeron(cmd, app, args); break;
     // (end of dialogs, desktop and threads)
 
 

@@ -476,6 +476,38 @@ int qi_StackViewGet(const char *id, QorInterface *app);
 // handlers/dialogs.cpp: alerts, file panels, clipboard, printing, sound,
 // threads, and the desktop keys of peek.
 
+QOR_HANDLER(createalert);
+QOR_HANDLER(clipboardcopy);
+QOR_HANDLER(printerconfig);
+QOR_HANDLER(soundstop);
+QOR_HANDLER(soundwait);
+QOR_WRAPPER(newalert);
+QOR_WRAPPER(getloadfilepanel);
+QOR_WRAPPER(getsavefilepanel);
+QOR_WRAPPER(clipboardpaste);
+QOR_WRAPPER(printer);
+QOR_WRAPPER(sound);
+QOR_WRAPPER(threadkill);
+QOR_WRAPPER(threadget);
+QOR_WRAPPER(iscomputeron);
+
+void qi_CreateAlert(const char *text, const char *button, const char *type, QorInterface *app);
+int qi_NewAlert(const char *text, const char *button1, const char *button2, const char *button3, const char *type,
+                QorInterface *app);
+std::string qi_LoadFilePanel(const char *mode, const char *title, const char *directory, QorInterface *app);
+std::string qi_SaveFilePanel(const char *mode, const char *title, const char *directory, const char *fileName,
+                             QorInterface *app);
+void qi_ClipboardCopy(const char *text, QorInterface *app);
+std::string qi_ClipboardPaste(QorInterface *app);
+void qi_PrinterConfig(const char *file, QorInterface *app);
+int qi_Printer(const char *jobName, const char *settingsFile, const char *viewId, QorInterface *app);
+int qi_Sound(const char *path, QorInterface *app);
+void qi_SoundStop(long id, QorInterface *app);
+void qi_SoundWait(long id, QorInterface *app);
+int qi_ThreadKill(const char *option, int id, QorInterface *app);
+int qi_ThreadGet(const char *option, const char *name, QorInterface *app);
+int qi_IsComputerOn(QorInterface *app);
+
 double gui_peek_key(const char *key, QorInterface *app);
 
 // (end of dialogs, desktop and threads)
