@@ -142,6 +142,11 @@ QString settings_text(QPrinter &printer) {
 
 // ------------------------------------------------------ what is printed
 
+bool has_horizontal_bar(QAbstractScrollArea *area) {
+    Qt::ScrollBarPolicy policy = area->horizontalScrollBarPolicy();
+    return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && area->horizontalScrollBar()->isVisible());
+}
+
 // The view a scroll frame moves about (NULL for other views, and for the
 // lists and text views that scroll their own contents).
 QWidget *scrolled_view(QWidget *view) {
@@ -169,7 +174,7 @@ public:
         } else if (inner) {
             QScrollBar *bar = static_cast<QAbstractScrollArea *>(view)->verticalScrollBar();
             height = bar->maximum() - bar->minimum() + view->height();
-            if (static_cast<QAbstractScrollArea *>(view)->horizontalScrollBar()->isVisible()) height -= 14;
+            if (has_horizontal_bar(static_cast<QAbstractScrollArea *>(view))) height -= 14;
         } else {
             height = view->height();
         }
