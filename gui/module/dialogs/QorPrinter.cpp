@@ -23,7 +23,10 @@
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <cmath>
@@ -142,6 +145,14 @@ QString settings_text(QPrinter &printer) {
 
 // ------------------------------------------------------ what is printed
 
+// The height of a laid-out document's first line (its lines are alike).
+double first_line_height(QTextDocument &document) {
+    document.documentLayout()->documentSize();  // lays it out
+    QTextLayout *layout = document.begin().layout();
+    if (!layout || layout->lineCount() == 0) return 0;
+    return layout->lineAt(0).height();
+}
+
 bool has_horizontal_bar(QAbstractScrollArea *area) {
     Qt::ScrollBarPolicy policy = area->horizontalScrollBarPolicy();
     return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && area->horizontalScrollBar()->isVisible());
@@ -167,10 +178,11 @@ public:
         inner = scrolled_view(view);
         width = std::min(pageWidth, view->width());
         if (document) {
+            document->setDocumentMargin(0);  // bands of whole lines from the top
             document->setTextWidth(pageWidth);
             width = pageWidth;
-            height = int(std::ceil(document->size().height()));
-            lineHeight = QFontMetrics(document->defaultFont()).lineSpacing();
+            height = document->size().height();
+            lineHeight = first_line_height(*document);
         } else if (inner) {
             QScrollBar *bar = static_cast<QAbstractScrollArea *>(view)->verticalScrollBar();
             height = bar->maximum() - bar->minimum() + view->height();
@@ -181,14 +193,14 @@ public:
     }
 
     // The page height: a text editor's is whole lines.
-    int PageHeight(int printable) const {
+    double PageHeight(double printable) const {
         if (!document || lineHeight <= 0) return printable;
-        return std::max(printable / lineHeight * lineHeight, lineHeight);
+        return std::max(std::floor(printable / lineHeight) * lineHeight, lineHeight);
     }
 
-    int Height() const { return height; }
+    double Height() const { return height; }
 
-    void DrawBand(QPainter &painter, int top, int bandHeight) const {
+    void DrawBand(QPainter &painter, double top, double bandHeight) const {
         if (document) {
             painter.save();
             painter.translate(0, -top);
@@ -197,7 +209,7 @@ public:
             return;
         }
         QWidget *source = inner ? inner : widget;
-        QRegion band = QRegion(0, top, width, bandHeight) & source->rect();
+        QRegion band = QRegion(0, int(top), width, int(bandHeight)) & source->rect();
         if (!band.isEmpty()) source->render(&painter, QPoint(0, 0), band);
     }
 
@@ -205,7 +217,8 @@ private:
     QWidget *widget;
     QWidget *inner = nullptr;
     std::unique_ptr<QTextDocument> document;
-    int width = 0, height = 0, lineHeight = 0;
+    int width = 0;
+    double height = 0, lineHeight = 0;
 };
 
 bool any_widget(QWidget *) { return true; }
@@ -244,10 +257,10 @@ int QorInterface::Printer(const char *jobName, const char *settingsFile, const c
 
     QRect printable = printer.pageLayout().paintRectPixels(72);
     printed_view printed(view, printable.width());
-    int pageHeight = printed.PageHeight(printable.height());
+    double pageHeight = printed.PageHeight(printable.height());
     if (pageHeight <= 0) return REJECTED;
     // Whole pages: a height of exactly two pages is two pages.
-    int pages = std::max((printed.Height() + pageHeight - 1) / pageHeight, 1);
+    int pages = std::max(int(std::ceil(printed.Height() / pageHeight - 1e-9)), 1);
     int first = std::max(settings.firstPage, 1);
     int last = settings.lastPage > 0 ? std::min(settings.lastPage, pages) : pages;
     if (first > last) return NO_PAGES;
