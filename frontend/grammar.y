@@ -15,6 +15,7 @@
 #include "frontend/grammar.h"
 #include "frontend/libraries.h"
 #include "io/io.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 
@@ -525,7 +526,7 @@ endsub: tENDSUB { close_block(BLOCK_SUB); }
 
 expression: number { create_pushdbl($1); }
     | tSYMBOL { emit_named(cmd::PUSHDBLSYM, $1); }
-    | tSYMBOL '(' call_list ')' { emit_named(cmd::FUNCTION_OR_ARRAY, $1); }
+    | tSYMBOL '(' call_list ')' { mark_element_access(emit_named(cmd::FUNCTION_OR_ARRAY, $1)); }
     | '(' expression ')'
     | expression '+' expression { create_dblbin('+'); }
     | expression '-' expression { create_dblbin('-'); }

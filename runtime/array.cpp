@@ -5,6 +5,7 @@
 #include "frontend/libraries.h"
 #include "handlers.h"
 #include "runtime/fast_paths.h"
+#include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
 
@@ -272,6 +273,7 @@ command *create_doarray(const char *name, int mode) {
     command *c = add_command(cmd::DOARRAY, name);
     c->access_mode() = mode;
     c->operand = -1;
+    mark_element_access(c);
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "builtins/builtins.h"
 #include "common/globals.h"
 #include "handlers.h"
+#include "runtime/shapes.h"
 #include "runtime/symbol.h"
 
 #include <cstring>
@@ -160,6 +161,62 @@ inline bool plain_value(command *&c, double *value) {
 
 }  // namespace
 
+// The element layout, as the generator emits it: a subscript that is a
+// plain number (PUSHDBL or PUSHDBLSYM) or one plus or minus another, then a
+// read of the element, or a plain value (a number or such an element read)
+// and a write of a number. The run-time test above takes the same commands
+// when their variables and arrays have resolved.
+namespace {
+
+bool is_plain_push(const command *c) { return c->type == cmd::PUSHDBL || c->type == cmd::PUSHDBLSYM; }
+
+bool is_element_read(const command *c) {
+    return c->type == cmd::FUNCTION_OR_ARRAY || (c->type == cmd::DOARRAY && c->access_mode() == 0);
+}
+
+// The command after a plain subscript starting at c, or NULL.
+const command *after_subscript(const command *c) {
+    if (!is_plain_push(c)) return nullptr;
+    const command *n = c->next;
+    if (is_plain_push(n) && (n->next->type == cmd::DBLADD || n->next->type == cmd::DBLMIN)) return n->next->next;
+    return n;
+}
+
+// The read or write that ends the element access starting at `pushfree`,
+// or NULL when the commands are not of the element layout.
+const command *element_access_end(const command *pushfree) {
+    if (pushfree->type != cmd::PUSHFREE) return nullptr;
+    const command *c = after_subscript(pushfree->next);
+    if (!c) return nullptr;
+    if (is_element_read(c)) return c;
+    const command *value_end = nullptr;  // the last command of the value
+    if (is_plain_push(c)) {
+        value_end = c;
+    } else if (c->type == cmd::PUSHFREE) {
+        const command *read = after_subscript(c->next);
+        if (read && is_element_read(read)) value_end = read;
+    }
+    if (!value_end) return nullptr;
+    const command *write = value_end->next;
+    return write->type == cmd::DOARRAY && write->access_mode() == 1 ? write : nullptr;
+}
+
+}  // namespace
+
+bool element_access_layout(const command *pushfree) { return element_access_end(pushfree) != nullptr; }
+
+void mark_element_access(command *access) {
+    // The PUSHFREE lies at most nine commands back: subscript, value
+    // (itself an element read) and subscript again of three at most.
+    command *c = access->prev;
+    for (int back = 0; c && back < 9; back++, c = c->prev) {
+        if (c->type == cmd::PUSHFREE && element_access_end(c) == access) {
+            c->emitted = shELEMENT;
+            return;
+        }
+    }
+}
+
 // For PUSHFREE: when an element of a one-subscript numeric array is read
 // (a(i), a(i+1)) or set to a plain number or such an element (a(i) = 0,
 // a(i) = a(i + 1)) by the commands that follow, and the DOARRAYs have run
@@ -168,6 +225,7 @@ inline bool plain_value(command *&c, double *value) {
 // out of range, which DOARRAY reports) is left to the commands themselves,
 // and so is everything while traced.
 bool element_access_ahead() {
+    if (current->emitted != shELEMENT) return false;
     command *c = current->next;
     double x, value;
     if (!plain_subscript(c, &x)) return false;

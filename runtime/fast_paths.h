@@ -120,6 +120,13 @@ inline void push_operand(double right) {
 
 // ------------------------------------------- the fast paths by handler
 
+// For a fast path that always does its command when the speed-ups are on.
+inline bool done_by(void (*fast_path)(command *), command *c) {
+    if (!speedups_on()) return false;
+    fast_path(c);
+    return true;
+}
+
 // PUSHDBL and PUSHDBLSYM: fused code from here; the bounds of a FOR loop on
 // a pass after the first, stepping it at once; else the number handed on
 // (push_operand) and the plain numbers and the FOR loop's SKIPONCE right
@@ -191,16 +198,8 @@ inline bool jump_ahead(command *c) {
     call_entered(c);
     return true;
 }
-inline bool pushsymlist_ahead(command *c) {
-    if (!speedups_on()) return false;
-    sub_entered(c);
-    return true;
-}
-inline bool clearrefs_ahead(command *c) {
-    if (!speedups_on()) return false;
-    sub_left(c);
-    return true;
-}
+inline bool pushsymlist_ahead(command *c) { return done_by(sub_entered, c); }
+inline bool clearrefs_ahead(command *c) { return done_by(sub_left, c); }
 
 // CONCAT before a resolved POPSTRSYM: the joined text goes to the variable,
 // growing its own text in place where it can.
@@ -222,23 +221,11 @@ inline bool myread_ahead(command *c) {
 }
 // eof(): the answer goes to a DECIDE after it, or through a NOT after it.
 void testeof_decided(command *c);
-inline bool testeof_ahead(command *c) {
-    if (!speedups_on()) return false;
-    testeof_decided(c);
-    return true;
-}
+inline bool testeof_ahead(command *c) { return done_by(testeof_decided, c); }
 // A stream switch: for output the plain items of the PRINT after it
 // (print_rest, io.h), for input the first READ after it.
 void push_switch_followed(command *c);
-inline bool push_switch_ahead(command *c) {
-    if (!speedups_on()) return false;
-    push_switch_followed(c);
-    return true;
-}
+inline bool push_switch_ahead(command *c) { return done_by(push_switch_followed, c); }
 // A PRINT item: the plain items after it (print_rest).
 void print_followed(command *c);
-inline bool print_ahead(command *c) {
-    if (!speedups_on()) return false;
-    print_followed(c);
-    return true;
-}
+inline bool print_ahead(command *c) { return done_by(print_followed, c); }

@@ -16,6 +16,7 @@ const char *shape_name(int shape) {
     case shFOR_STEP: return "FOR step";
     case shSUB_ENTRY: return "SUB entry";
     case shSUB_EXIT: return "SUB exit";
+    case shELEMENT: return "element access";
     default: return "sequence";
     }
 }
@@ -25,6 +26,7 @@ bool layout_matches(const command *c) {
     case shFOR_STEP: return for_step_layout(c);
     case shSUB_ENTRY: return sub_entry_layout(c);
     case shSUB_EXIT: return sub_exit_layout(c);
+    case shELEMENT: return element_access_layout(c);
     default: return true;
     }
 }
@@ -42,6 +44,9 @@ void check_shapes() {
 
 void list_fused_code() {
     for (command *c = cmdroot; c && c != cmdhead; c = c->next) {
+        // A name with arguments may have turned out to be a SUB.
+        if (c->emitted == shELEMENT && element_access_layout(c))
+            std::fprintf(stderr, "element access at line %d\n", c->line);
         int count = fused_operations(c);
         if (count) std::fprintf(stderr, "fused code at line %d: %d operations\n", c->line, count);
     }

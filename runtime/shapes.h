@@ -16,17 +16,26 @@ enum emitted_shape {
     shSUB_ENTRY,  // PUSHSYMLIST, CLEARREFS, NUMPARAM, per parameter REQUIRE and MAKELOCAL,
                   // POPDBLSYM / POPSTRSYM or ARRAYLINK, then REQUIRE free, POP (create_sub_name)
     shSUB_EXIT,   // CLEARREFS, POPSYMLIST, RETVAL, RET_FROM_FUN (create_sub_exit)
+    shELEMENT,    // PUSHFREE, a plain subscript, then an element read, or a plain value and an
+                  // element write of a number (mark_element_access)
 };
 
 bool for_step_layout(const command *load);         // loops.cpp
 bool sub_entry_layout(const command *pushsymlist);  // calls.cpp
 bool sub_exit_layout(const command *clearrefs);     // calls.cpp
+bool element_access_layout(const command *pushfree);  // fast_paths.cpp
+
+// For the generator, after emitting an element read (FUNCTION_OR_ARRAY, or
+// DOARRAY mode 0) or a write of a number (DOARRAY mode 1): marks the
+// PUSHFREE that starts it when the access is of the element layout.
+void mark_element_access(command *access);
 
 // QOR_SPEEDUPS=check: set at start-up by read_speedups_switch.
 extern bool checking_shapes;
 
 // Reports every marked command of the program whose layout does not match.
 void check_shapes();
-// Lists the fused code built (by the line of its first command), on
-// standard error.
+// Lists the element accesses marked (those still of the element layout
+// after the run) and the fused code built, by the line of their first
+// command, on standard error.
 void list_fused_code();

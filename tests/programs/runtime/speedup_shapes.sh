@@ -4,6 +4,8 @@
 # the program does not run), and the stretches below must run as fused code
 # (listed on standard error at the end), in FOR loops of both directions,
 # SUBs taking numbers, strings and arrays, RETURN inside and at the end.
+# The element reads and writes the element fast path takes (a plain
+# subscript, maybe plus or minus a number; a plain value) are listed too.
 cat >shapes.qor <<'QOR'
 dim a(100)
 for i = 1 to 100
@@ -36,6 +38,9 @@ while k < 1000
   k = k + 3
 wend
 print k
+dim d(10)
+for i = 2 to 10 : d(i) = d(i - 1) : d(i + 0) = 7 : next i
+print d(10) + d(5 + 1), " ", d(k - 995)
 QOR
 QOR_SPEEDUPS=check "$QOR" shapes.qor 2>err.txt
 echo "status $?"
