@@ -21,9 +21,12 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The order of the table: the eight Rugg/Feldman programs, then the others.
+# The order of the table: the eight Rugg/Feldman programs, the others, then
+# the shapes of real programs (calls, recursion, dispatch, strings, 2-D
+# arrays and a mixed report).
 BENCHMARKS = ["bm1", "bm2", "bm3", "bm4", "bm5", "bm6", "bm7", "bm8",
-              "sieve", "fib", "strings", "bubble", "fileio", "startup"]
+              "sieve", "fib", "strings", "bubble", "fileio", "startup",
+              "calls", "recurse", "dispatch", "scan", "matrix", "report"]
 
 # name, file suffix, command before the file name, extra environment
 PEERS = [
