@@ -1,6 +1,7 @@
 // SUB calls: the entry and exit of a call done in one step when its SUB's
-// entry is plain, with numparams and the parameters in home records of the
-// SUB whose caches stay valid from call to call, the ordinary PUSHSYMLIST,
+// entry is plain, with numparams, the parameters and the leading LOCAL
+// variables in home records of the SUB whose caches stay valid from call to
+// call, the ordinary PUSHSYMLIST,
 // POPSYMLIST and CLEARREFS around them, and the calls made from fused code.
 #include "common/globals.h"
 #include "core.h"
@@ -41,8 +42,10 @@ constexpr int MAX_PLAIN_PARAMETERS = 64;
 // What the one-step entry and exit know of a SUB whose entry is plain (see
 // plain_entry), learnt when it is first called.
 //
-// The calls of such a SUB made in one step keep numparams and the
-// parameters in home records of the SUB: the running call's are always
+// The calls of such a SUB made in one step keep numparams, the parameters
+// and the LOCAL numbers and texts declared first in the body (right after
+// the entry, so that no command of the body runs before them and no jump
+// can come back to them unseen) in home records of the SUB: the running call's are always
 // there, so the commands of the body naming them resolve to the same records
 // in every such call, and their caches stay valid from call to call. A call
 // made while another call holds the home records (recursion) first moves
@@ -53,12 +56,13 @@ constexpr int MAX_PLAIN_PARAMETERS = 64;
 struct call_shape {
     command *clearrefs;          // the entry CLEARREFS, head of the body's named commands
     command *last;               // the entry's last command (POP): the body follows
-    symbol *home;                // numparams, then the parameters in order (an array)
+    symbol *home;                // numparams, the parameters, the locals in order (an array)
     symbol *home_last;           // the last of them
     int records;                 // their number
-    int parameters;              // records - 1
+    int parameters;              // the parameters among them
     std::vector<int> wanted;     // the stack kind each parameter wants (from 1)
     bool numbers_only;           // no parameter is a string
+    bool texts;                  // some home record (parameter or local) is a string
     // The named commands of the body not naming a home record, whose caches
     // are cleared at entry and exit; listed again once a FUNCTION_OR_ARRAY
     // among them has become a call (whose cache needs no clearing).
@@ -91,7 +95,7 @@ void make_saved(call_shape *shape, symlist *list) {
 inline void move_out(call_shape *shape, symlist *list) {
     if (list->saved_for != shape) make_saved(shape, list);
     symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
-    if (shape->numbers_only) {
+    if (!shape->texts) {
         for (; h <= end; h++, c++) c->value = h->value;
     } else {
         for (; h <= end; h++, c++) {
@@ -110,7 +114,7 @@ inline void move_out(call_shape *shape, symlist *list) {
 // ended: the list's call holds them again.
 inline void move_back(call_shape *shape, symlist *list) {
     symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
-    if (shape->numbers_only) {
+    if (!shape->texts) {
         for (; h <= end; h++, c++) h->value = c->value;
     } else {
         for (; h <= end; h++, c++) {
@@ -164,7 +168,7 @@ inline void release_call(symlist *list) {
         spare_symbols = own;
         last_home->next = nullptr;
     }
-    if (!shape->numbers_only) {
+    if (shape->texts) {
         for (int i = 1; i < shape->records; i++)
             if (shape->home[i].type == SYM_STRING) {
                 qs_unref(shape->home[i].str);
@@ -274,8 +278,20 @@ void list_others(call_shape *shape) {
     }
 }
 
-// The home records of numparams and the parameters, in no list yet (a
-// text one holds no text then), chained in order.
+// Whether `m`, following the entry or a LOCAL taken in already, is a LOCAL
+// number or text whose name no record before it has (a clash is reported
+// by its handler, which must then run).
+bool takes_local_home(const command *m, const std::vector<command *> &makers, const command *numparam) {
+    if (m == cmdhead || m->type != cmd::MAKELOCAL || !m->name) return false;
+    if (m->operand != SYM_NUMBER && m->operand != SYM_STRING) return false;
+    if (m->operand == SYM_NUMBER && std::strcmp(m->name, numparam->name) == 0) return false;
+    for (const command *made : makers)
+        if (made->operand == m->operand && std::strcmp(made->name, m->name) == 0) return false;
+    return makers.size() < size_t(MAX_PLAIN_PARAMETERS);
+}
+
+// The home records of numparams, the parameters and the leading locals, in
+// no list yet (a text one holds no text then), chained in order.
 void make_home(call_shape *shape, command *numparam) {
     std::vector<command *> makers;
     command *c = numparam;
@@ -284,12 +300,17 @@ void make_home(call_shape *shape, command *numparam) {
         c = c->next->next->next;
     }
     shape->last = c->next->next;
-    shape->records = int(makers.size()) + 1;
     shape->parameters = int(makers.size());
+    for (command *m = shape->last->next; takes_local_home(m, makers, numparam); m = m->next) {
+        makers.push_back(m);
+        shape->last = m;
+    }
+    shape->records = int(makers.size()) + 1;
     shape->home = static_cast<symbol *>(my_malloc(sizeof(symbol) * size_t(shape->records)));
     shape->home_last = shape->home + shape->records - 1;
     shape->wanted.assign(size_t(shape->records), stNUMBER);
     shape->numbers_only = true;
+    shape->texts = false;
     for (int i = 0; i < shape->records; i++) {
         symbol *h = shape->home + i;
         h->type = i == 0 ? SYM_NUMBER : makers[size_t(i - 1)]->operand;
@@ -301,7 +322,8 @@ void make_home(call_shape *shape, command *numparam) {
         h->value = 0;
         if (h->type != SYM_NUMBER) {
             shape->wanted[size_t(i)] = stSTRING;
-            shape->numbers_only = false;
+            shape->texts = true;
+            if (i <= shape->parameters) shape->numbers_only = false;
         }
     }
 }
@@ -393,12 +415,29 @@ inline symbol *open_home(call_shape *shape, int count) {
     return home + 1;
 }
 
+// The locals among the home records start as LOCAL makes them: 0 or "".
+inline void start_locals(call_shape *shape) {
+    symbol *h = shape->home + shape->parameters + 1, *last = shape->home_last;
+    if (!shape->texts) {
+        for (; h <= last; h++) h->value = 0;
+        return;
+    }
+    for (; h <= last; h++) {
+        if (h->type == SYM_NUMBER) {
+            h->value = 0;
+        } else {
+            qs_unref(h->str);
+            h->str = qs_empty();
+        }
+    }
+}
+
 // The list of a call made in one step, with numparams `count` and the
 // arguments above `marker` (as fitting_arguments found them), whose slots
 // give up their texts; missing ones are 0 or "". The arguments and the free
 // entry leave the stack.
 inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
-    symbol *h = open_home(shape, count), *last = shape->home_last;
+    symbol *h = open_home(shape, count), *last = shape->home + shape->parameters;
     stackslot *arg = first_on_top ? stackhead->next : marker->prev;
     if (shape->numbers_only) {
         for (symbol *given = shape->home + count; h <= given; h++) {
@@ -424,6 +463,7 @@ inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, 
         }
     }
     stackhead = marker;
+    start_locals(shape);
 }
 
 // add_local for the entry below, which knows the name missing and the list
@@ -666,9 +706,10 @@ bool can_call_with_numbers(command *call, int count) {
 
 void call_with_numbers(command *call, const double *args, int count) {
     auto *shape = call->call_shape_of();
-    symbol *h = open_home(shape, count), *last = shape->home_last;
+    symbol *h = open_home(shape, count), *last = shape->home + shape->parameters;
     for (int i = 0; i < count; i++, h++) h->value = args[i];
     for (; h <= last; h++) h->value = 0;
+    start_locals(shape);
     push_return_address(stRETADDCALL, call);
     current = shape->last;
 }
