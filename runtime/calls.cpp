@@ -267,12 +267,45 @@ bool names_home(const call_shape *shape, const command *c) {
     return false;
 }
 
+// The names the body makes local in some way (LOCAL, STATIC, array
+// parameters), whatever their kind.
+std::vector<const char *> local_names(const call_shape *shape) {
+    std::vector<const char *> names;
+    for (command *n = shape->clearrefs->next_named; n; n = n->next_named) {
+        if (n->type == cmd::MAKELOCAL || n->type == cmd::ARRAYLINK)
+            names.push_back(n->name);
+        else if (n->type == cmd::MAKESTATIC)
+            names.push_back(static_cast<const char *>(n->payload));
+    }
+    return names;
+}
+
+// Whether a body command is a variable or an array whose name the body
+// never makes local: in every call it resolves to the global of that name,
+// which lives for the whole run, so its cache stays right.
+bool names_global(const std::vector<const char *> &locals, const command *c) {
+    switch (c->type) {
+    case cmd::PUSHDBLSYM:
+    case cmd::POPDBLSYM:
+    case cmd::PUSHSTRSYM:
+    case cmd::POPSTRSYM:
+    case cmd::PUSHSTRPTR:
+    case cmd::DOARRAY: break;
+    default: return false;
+    }
+    if (!c->name) return false;
+    for (const char *name : locals)
+        if (std::strcmp(name, c->name) == 0) return false;
+    return true;
+}
+
 void list_others(call_shape *shape) {
     shape->others.clear();
     shape->unresolved = false;
     shape->resolved_at = calls_resolved;
+    std::vector<const char *> locals = local_names(shape);
     for (command *n = shape->clearrefs->next_named; n; n = n->next_named) {
-        if (names_home(shape, n) || keeps_no_symbol(n->type)) continue;
+        if (names_home(shape, n) || keeps_no_symbol(n->type) || names_global(locals, n)) continue;
         shape->others.push_back(n);
         if (n->type == cmd::FUNCTION_OR_ARRAY || n->type == cmd::STRINGFUNCTION_OR_ARRAY) shape->unresolved = true;
     }
