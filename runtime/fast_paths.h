@@ -77,11 +77,35 @@ inline void assigned(stackslot *top) {
     current = store;
 }
 
+// For a SWITCH over a number: the case value `right` compared with the
+// selector on top (which stays there for the cases after it) by `compare`
+// (a SWITCH_COMPARE), and the DECIDE after it done at once. A case that
+// does not match goes to the next case, whose test is taken here too when
+// its value is a plain number: a SWITCH runs down its cases without the
+// stack. A selector that fell through a case is no plain number and goes
+// the ordinary way.
+inline void cases_ahead(stackslot *selector, command *compare, double right) {
+    for (;;) {
+        current = compare;
+        bool truth = selector->value == right;
+        if (!decided(truth)) {
+            push_num(truth ? 1.0 : 0.0);
+            return;
+        }
+        if (truth) return;
+        command *next = current->next;
+        if (next->type != cmd::PUSHDBL || next->next->type != cmd::SWITCH_COMPARE) return;
+        right = next->value;
+        compare = next->next;
+    }
+}
+
 // Pushes `right`, the number a command hands on. When the next command is an
 // arithmetic operation or a comparison and the number below is a number,
 // the operation is done at once: the left operand's slot takes the result
 // (which may go on to a variable or a DECIDE), and `right` never lands on
-// the stack. Before a DECIDE or a POPDBLSYM the number goes to it directly.
+// the stack. Before a DECIDE or a POPDBLSYM the number goes to it directly,
+// and a case value is compared with the SWITCH's number.
 inline void push_operand(double right) {
     command *op = current->next;
     // Another operand follows, or the bounds of a FOR loop are complete.
@@ -96,6 +120,10 @@ inline void push_operand(double right) {
     if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
     if (stackslot *top = top_num()) {
         double left = top->value;
+        if (op->type == cmd::SWITCH_COMPARE) {
+            cases_ahead(top, op, right);
+            return;
+        }
         if (is_comparison(op->type)) {
             bool truth = num_compare(op->type, left, right);
             current = op;
