@@ -60,6 +60,10 @@ enum opcode : uint8_t {
                // result: return it and leave after the call
     FUNC1,     // a function of one number (FUNCTION cmd, its code in `count`)
     FUNC2,     // a function of two numbers, the second on top
+    SWMARK,    // PUSH_SWITCH_MARK: a marker entry that holds 1 (a free entry holds 0)
+    CASE,      // SWITCH_COMPARE: the case value on top becomes whether it is the number below
+    CASEKD,    // a case of the constant k with its DECIDE (aux): whether the number on top is k
+    SWEND,     // CLEAN_SWITCH_MARK at the end of a SWITCH: the stack down to `count`
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
     // name: the result on the stack; S: stored into the variable of aux.
@@ -97,6 +101,9 @@ constexpr int MAX_DEPTH = 32;
 }  // namespace fusion
 
 struct fused_run {
+    command *start;  // the command it is built at
+    int ends;        // hand-backs at code it could not compile (END)
+    bool rebuilt;    // built again already
     int count;
     fusion::op ops[1];
 };

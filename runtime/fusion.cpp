@@ -14,6 +14,7 @@
 #include "runtime/teardown.h"
 
 #include <cmath>
+#include <cstddef>
 
 using namespace fusion;
 
@@ -22,15 +23,25 @@ fused_run not_fusable;
 namespace {
 
 // A command is visited twice before its code is built: by then the jumps,
-// loops and array accesses after it have run and resolved themselves.
+// loops and array accesses after it have run and resolved themselves. Code
+// that keeps handing back where it could not go on (often commands that had
+// not run yet when it was built: the later cases of a SWITCH, the other arm
+// of a decision) is built once more after REBUILD_AFTER such hand-backs.
 fused_run seen_once, seen_twice;
+constexpr int REBUILD_AFTER = 50;
+
+// The run whose operations `ops` are.
+inline fused_run *run_of(const op *ops) {
+    return reinterpret_cast<fused_run *>(reinterpret_cast<char *>(const_cast<op *>(ops)) - offsetof(fused_run, ops));
+}
 
 // Hands over to the execution loop: the local numbers go onto the value
-// stack (free entries as free entries) and the loop goes on after `at`.
+// stack (free entries as free entries, SWITCH marks as marks) and the loop
+// goes on after `at`.
 bool leave(const double *s, int depth, uint32_t markers, command *at) {
     for (int i = 0; i < depth; i++) {
         if (markers & (1u << i))
-            push()->type = stFREE;
+            push()->type = s[i] != 0 ? stSWITCH_MARK : stFREE;
         else
             push_num(s[i]);
     }
@@ -73,7 +84,8 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2, &&op_JUMP, &&op_END,
+        &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
+        &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
@@ -296,10 +308,25 @@ op_FUNC2:
     sp--;
     s[sp - 1] = pure_number(o->count, s[sp - 1], s[sp]);
     NEXT;
+op_SWMARK:
+    s[sp++] = 1;
+    NEXT;
+op_CASE:
+    s[sp - 1] = s[sp - 2] == s[sp - 1] ? 1.0 : 0.0;
+    NEXT;
+op_CASEKD:
+    if (s[sp - 1] == o->k) NEXT;
+    goto decided_false;
+op_SWEND:
+    sp = o->count;
+    NEXT;
 op_JUMP:
     GO_TO(o->target);
-op_END:
+op_END: {
+    fused_run *self = run_of(ops);
+    if (!self->rebuilt) self->ends++;
     return leave(s, sp, o->markers, o->cmd->prev);
+}
 
 #define ARITHMETIC_BODIES(name, result, allowed) \
     op_##name: {                                 \
@@ -429,6 +456,15 @@ bool run_fused(command *start) {
     if (run == &seen_twice) {
         run = start->fused = build_fused(start);
         if (run == &not_fusable) return false;
+    } else if (run->ends >= REBUILD_AFTER && !run->rebuilt) {
+        // Once, whatever comes of it; the code built before stays unused
+        // (it may be running still further out).
+        run->rebuilt = true;
+        fused_run *fresh = build_fused(start);
+        if (fresh != &not_fusable) {
+            fresh->rebuilt = true;
+            run = start->fused = fresh;
+        }
     }
     return execute(run);
 }

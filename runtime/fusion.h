@@ -1,7 +1,8 @@
 // Fused numeric code: once a stretch of numeric commands has run a few
 // times, the stretch from its first command on (constants, variables,
 // arithmetic, comparisons, functions of numbers, numeric array elements,
-// assignments, decisions, FOR steps, jumps between them and loops back,
+// assignments, decisions, FOR steps, SWITCH over numbers, jumps between
+// them and loops back,
 // calls of SUBs taking numbers and their returns) is done as one, by a small
 // loop over compact operations with the numbers in a local array instead of
 // the value stack. Whatever the operations cannot do (a command of another

@@ -62,8 +62,11 @@ source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} :
 // The state of the local stack at a point of the code.
 struct shape {
     int depth = 0;
-    uint32_t markers = 0;
-    bool operator==(const shape &o) const { return depth == o.depth && markers == o.markers; }
+    uint32_t markers = 0;   // free entries and SWITCH marks
+    uint32_t switches = 0;  // which markers are SWITCH marks
+    bool operator==(const shape &o) const {
+        return depth == o.depth && markers == o.markers && switches == o.switches;
+    }
     // The top n entries are numbers (no free entry among them).
     bool numbers(int n) const {
         if (depth < n) return false;
@@ -72,9 +75,17 @@ struct shape {
         return true;
     }
     bool marker_at(int i) const { return i >= 0 && (markers & (1u << i)); }
+    // The position of the topmost marker, -1 when there is none.
+    int top_marker() const {
+        for (int i = depth - 1; i >= 0; i--)
+            if (markers & (1u << i)) return i;
+        return -1;
+    }
     void pop(int n) {
         depth -= n;
-        markers &= depth >= 32 ? ~0u : (1u << depth) - 1;
+        uint32_t below = depth >= 32 ? ~0u : (1u << depth) - 1;
+        markers &= below;
+        switches &= below;
     }
 };
 
@@ -120,8 +131,10 @@ struct builder {
         return o;
     }
 
-    // Where the code goes on after a resolved GOTO, or NULL.
+    // Where the code goes on after a resolved GOTO (a BREAK is resolved
+    // first), or NULL.
     static command *after_jump(command *c) {
+        resolve_break(c);
         if (c->type != cmd::QGOTO || !c->jump_cache) return nullptr;
         return c->jump_cache->next;
     }
@@ -230,7 +243,32 @@ bool builder::step(command *&c, shape &s) {
         c = out->next;
         return true;
     }
+    case cmd::PUSH_SWITCH_MARK:
+        if (s.depth >= MAX_DEPTH) return false;
+        emit(SWMARK, c, s);
+        s.markers |= 1u << s.depth;
+        s.switches |= 1u << s.depth;
+        s.depth++;
+        c = c->next;
+        return true;
+    case cmd::SWITCH_COMPARE:
+        // The case value on top, the SWITCH's number right above its mark.
+        if (s.depth < 3 || !s.numbers(2) || !(s.switches & (1u << (s.depth - 3)))) return false;
+        emit(CASE, c, s);
+        c = c->next;
+        return true;
+    case cmd::CLEAN_SWITCH_MARK: {
+        // The end of a SWITCH (not a RETURN out of one): down to its mark.
+        int mark = s.top_marker();
+        if (c->operand != 0 || c->extra != 0 || mark < 0 || !(s.switches & (1u << mark))) return false;
+        emit(SWEND, c, s).count = uint16_t(mark);
+        s.pop(s.depth - mark);
+        c = c->next;
+        return true;
+    }
     case cmd::QGOTO:
+    case cmd::BREAK:
+    case cmd::MINOR_BREAK:
         c = after_jump(c);
         return c != nullptr && c != cmdhead;
     case cmd::QGOSUB:
@@ -410,6 +448,12 @@ int folder::fold_at(int i) {
         f.src[1] = source_of(in[i + 2]);
         return 4;
     }
+    // A case of a constant deciding.
+    if (a.code == K && inner_free(i, 3) && in[i + 1].code == CASE && in[i + 2].code == DECIDE) {
+        op &f = start_fold(i, 3, CASEKD, in[i + 2]);
+        f.k = a.k;
+        return 3;
+    }
     if (is_push(a) && inner_free(i, 2)) {
         const op &b = in[i + 1];
         bool constant = a.code == K;
@@ -491,6 +535,9 @@ fused_run *build_fused(command *start) {
             size_t size = sizeof(fused_run) + sizeof(op) * size_t(count);
             run = static_cast<fused_run *>(std::malloc(size));
             if (run) {
+                run->start = start;
+                run->ends = 0;
+                run->rebuilt = false;
                 run->count = count;
                 std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
                 ops_built += count;

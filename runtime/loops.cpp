@@ -369,7 +369,9 @@ void clean_switch_mark(command *cmd) {
 
 // ------------------------------------------------------- BREAK, CONTINUE
 
-void mybreak(command *cmd) {
+namespace {
+// The BREAK_HERE a BREAK or MINOR_BREAK leads to, or NULL.
+command *break_target(command *cmd) {
     int major = cmd->type == cmd::BREAK ? 1 : 0;
     int total = 0;
     for (command *c = cmd; c && c != cmdhead; c = c->next) {
@@ -383,11 +385,29 @@ void mybreak(command *cmd) {
                 error(DEBUG, string);
             }
         } else if (c->type == cmd::BREAK_HERE && major == 0 && total == 0) {
-            make_quick_jump(cmd, c, "converting cBREAK to cQGOTO");
-            return;
+            return c;
         }
     }
-    error(FATAL, "break has left program");
+    return nullptr;
+}
+}  // namespace
+
+void mybreak(command *cmd) {
+    command *target = break_target(cmd);
+    if (!target) {
+        error(FATAL, "break has left program");
+        return;
+    }
+    make_quick_jump(cmd, target, "converting cBREAK to cQGOTO");
+}
+
+bool resolve_break(command *cmd) {
+    if ((cmd->type != cmd::BREAK && cmd->type != cmd::MINOR_BREAK) || !speedups_on()) return false;
+    command *target = break_target(cmd);
+    if (!target) return false;
+    cmd->type = cmd::QGOTO;
+    cmd->jump_cache = past_markers(target);
+    return true;
 }
 
 // CONTINUE walks back to the CONTINUE_HERE of its loop. A SWITCH counts as a

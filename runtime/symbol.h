@@ -285,6 +285,10 @@ void on_tail();
 
 // The SKIPONCE a FOR loop's RESETSKIPONCE sets, found and cached; NULL if none.
 command *loop_skip_of(command *reset);
+// For fused code built before a BREAK or MINOR_BREAK has run: makes it the
+// resolved GOTO its first run would make it; false when it is none or
+// leads nowhere (it then reports when it runs).
+bool resolve_break(command *cmd);
 // Caches in a FOR loop's SKIPONCE (whose GOTO to the step has resolved) the
 // first command of the step in jump_cache and its DECIDE in symbol_cache;
 // false when the step is not of the usual shape.
