@@ -465,6 +465,17 @@ inline void start_locals(call_shape *shape) {
     }
 }
 
+// The parameters of numbers from `h` on, not given, and the locals start as
+// 0 (and "" for texts).
+inline void start_missing(call_shape *shape, symbol *h) {
+    if (!shape->texts) {
+        for (symbol *last = shape->home_last; h <= last; h++) h->value = 0;
+        return;
+    }
+    for (symbol *last = shape->home + shape->parameters; h <= last; h++) h->value = 0;
+    start_locals(shape);
+}
+
 // The list of a call made in one step, with numparams `count` and the
 // arguments above `marker` (as fitting_arguments found them), whose slots
 // give up their texts; missing ones are 0 or "". The arguments and the free
@@ -477,23 +488,24 @@ inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, 
             h->value = arg->value;
             arg = first_on_top ? arg->next : arg->prev;
         }
-        for (; h <= last; h++) h->value = 0;
-    } else {
-        for (int i = 1; h <= last; h++, i++) {
-            bool given = i <= count;
-            if (h->type == SYM_NUMBER) {
-                h->value = given ? arg->value : 0;
+        stackhead = marker;
+        start_missing(shape, h);
+        return;
+    }
+    for (int i = 1; h <= last; h++, i++) {
+        bool given = i <= count;
+        if (h->type == SYM_NUMBER) {
+            h->value = given ? arg->value : 0;
+        } else {
+            qs_unref(h->str);
+            if (given && arg->str) {
+                h->str = arg->str;
+                arg->str = nullptr;
             } else {
-                qs_unref(h->str);
-                if (given && arg->str) {
-                    h->str = arg->str;
-                    arg->str = nullptr;
-                } else {
-                    h->str = qs_empty();
-                }
+                h->str = qs_empty();
             }
-            if (given) arg = first_on_top ? arg->next : arg->prev;
         }
+        if (given) arg = first_on_top ? arg->next : arg->prev;
     }
     stackhead = marker;
     start_locals(shape);
@@ -739,10 +751,9 @@ bool can_call_with_numbers(command *call, int count) {
 
 void call_with_numbers(command *call, const double *args, int count) {
     auto *shape = call->call_shape_of();
-    symbol *h = open_home(shape, count), *last = shape->home + shape->parameters;
+    symbol *h = open_home(shape, count);
     for (int i = 0; i < count; i++, h++) h->value = args[i];
-    for (; h <= last; h++) h->value = 0;
-    start_locals(shape);
+    start_missing(shape, h);
     push_return_address(stRETADDCALL, call);
     current = shape->last;
 }

@@ -120,10 +120,6 @@ inline void push_operand(double right) {
     if (op->type == cmd::DECIDE && decided(right != 0)) return;  // if x ...
     if (stackslot *top = top_num()) {
         double left = top->value;
-        if (op->type == cmd::SWITCH_COMPARE) {
-            cases_ahead(top, op, right);
-            return;
-        }
         if (is_comparison(op->type)) {
             bool truth = num_compare(op->type, left, right);
             current = op;
@@ -134,6 +130,10 @@ inline void push_operand(double right) {
         if (op->type != cmd::DBLPOW && num_arith(op->type, left, right, &top->value)) {
             current = op;
             assigned(top);
+            return;
+        }
+        if (op->type == cmd::SWITCH_COMPARE) {
+            cases_ahead(top, op, right);
             return;
         }
     }

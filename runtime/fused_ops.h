@@ -66,6 +66,7 @@ enum opcode : uint8_t {
     SWEND,     // CLEAN_SWITCH_MARK at the end of a SWITCH: the stack down to `count`
     JUMP,      // go to `target` (a loop back)
     END,       // leave to run cmd
+    UNRUN,     // END at a command that had not run when the code was built: counted
     // name: the result on the stack; S: stored into the variable of aux.
 #define ARITHMETIC_CODES(name, result, allowed) name, name##K, name##V, name##S, name##KS, name##VS,
     FUSED_ARITHMETIC(ARITHMETIC_CODES)
@@ -102,8 +103,8 @@ constexpr int MAX_DEPTH = 32;
 
 struct fused_run {
     command *start;  // the command it is built at
-    int ends;        // hand-backs at code it could not compile (END)
-    bool rebuilt;    // built again already
+    int ends;        // hand-backs at code it could not compile (END), counted
+                     // up to the number that has it built again
     int count;
     fusion::op ops[1];
 };

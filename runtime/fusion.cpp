@@ -14,7 +14,6 @@
 #include "runtime/teardown.h"
 
 #include <cmath>
-#include <cstddef>
 
 using namespace fusion;
 
@@ -24,16 +23,12 @@ namespace {
 
 // A command is visited twice before its code is built: by then the jumps,
 // loops and array accesses after it have run and resolved themselves. Code
-// that keeps handing back where it could not go on (often commands that had
-// not run yet when it was built: the later cases of a SWITCH, the other arm
-// of a decision) is built once more after REBUILD_AFTER such hand-backs.
+// that keeps handing back at commands that had not run yet when it was
+// built (the later cases of a SWITCH, the other arm of a decision) is built
+// once more after REBUILD_AFTER such hand-backs.
 fused_run seen_once, seen_twice;
 constexpr int REBUILD_AFTER = 50;
 
-// The run whose operations `ops` are.
-inline fused_run *run_of(const op *ops) {
-    return reinterpret_cast<fused_run *>(reinterpret_cast<char *>(const_cast<op *>(ops)) - offsetof(fused_run, ops));
-}
 
 // Hands over to the execution loop: the local numbers go onto the value
 // stack (free entries as free entries, SWITCH marks as marks) and the loop
@@ -78,6 +73,16 @@ double *element(command *c, const double *top, int count) {
     return number_elements(a) + offset;
 }
 
+// Builds the code of `run` once more, for the next time its command is
+// reached; the code built before stays unused (it is running now). Once,
+// whatever comes of it: the new code counts no hand-backs.
+void build_again(const fused_run *run) {
+    fused_run *fresh = build_fused(run->start);
+    if (fresh == &not_fusable) return;
+    fresh->ends = REBUILD_AFTER;
+    run->start->fused = fresh;
+}
+
 // Runs the operations. Each one ends by jumping straight to the code of the
 // next (NEXT), so that every operation has a jump of its own to predict.
 bool execute(const fused_run *run) {
@@ -85,7 +90,7 @@ bool execute(const fused_run *run) {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
         &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
-        &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END,
+        &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END, &&op_UNRUN,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
         FUSED_ARITHMETIC(ARITHMETIC_LABELS)
@@ -322,11 +327,12 @@ op_SWEND:
     NEXT;
 op_JUMP:
     GO_TO(o->target);
-op_END: {
-    fused_run *self = run_of(ops);
-    if (!self->rebuilt) self->ends++;
+op_END:
     return leave(s, sp, o->markers, o->cmd->prev);
-}
+op_UNRUN:
+    if (!chained && run->ends < REBUILD_AFTER && ++const_cast<fused_run *>(run)->ends == REBUILD_AFTER)
+        build_again(run);
+    return leave(s, sp, o->markers, o->cmd->prev);
 
 #define ARITHMETIC_BODIES(name, result, allowed) \
     op_##name: {                                 \
@@ -456,15 +462,6 @@ bool run_fused(command *start) {
     if (run == &seen_twice) {
         run = start->fused = build_fused(start);
         if (run == &not_fusable) return false;
-    } else if (run->ends >= REBUILD_AFTER && !run->rebuilt) {
-        // Once, whatever comes of it; the code built before stays unused
-        // (it may be running still further out).
-        run->rebuilt = true;
-        fused_run *fresh = build_fused(start);
-        if (fresh != &not_fusable) {
-            fresh->rebuilt = true;
-            run = start->fused = fresh;
-        }
     }
     return execute(run);
 }

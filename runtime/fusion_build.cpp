@@ -22,6 +22,20 @@ constexpr int MAX_OPS = 256;
 constexpr long OPS_BUDGET = 2000000;  // over the whole run, so memory stays bounded
 long ops_built = 0;
 
+// Commands that resolve themselves when they first run (the code may be
+// built again once they have).
+bool unresolved(const command *c) {
+    switch (c->type) {
+    case cmd::FUNCTION_OR_ARRAY:
+    case cmd::STRINGFUNCTION_OR_ARRAY:
+    case cmd::GOTO:
+    case cmd::GOSUB:
+    case cmd::CALL: return true;
+    case cmd::DOARRAY: return c->operand < 0 || !c->symbol_cache;
+    default: return false;
+    }
+}
+
 // Kinds the execution loop passes over without doing anything.
 bool is_idle(int type) {
     switch (type) {
@@ -336,7 +350,7 @@ void builder::path(command *c, shape s) {
         seen_count++;
         command *at = c;
         if (!step(c, s)) {
-            emit(END, at, s);
+            emit(unresolved(at) ? UNRUN : END, at, s);
             return;
         }
         if (c == nullptr || c == cmdhead) {
@@ -368,7 +382,9 @@ bool builder::build() {
     // Worth it only when it does more than push a few numbers.
     int doing = 0;
     for (int i = 0; i < n; i++)
-        if (ops[i].code != K && ops[i].code != V && ops[i].code != FREE && ops[i].code != END) doing++;
+        if (ops[i].code != K && ops[i].code != V && ops[i].code != FREE && ops[i].code != END &&
+            ops[i].code != UNRUN)
+            doing++;
     return doing > 0;
 }
 
@@ -537,7 +553,6 @@ fused_run *build_fused(command *start) {
             if (run) {
                 run->start = start;
                 run->ends = 0;
-                run->rebuilt = false;
                 run->count = count;
                 std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
                 ops_built += count;
