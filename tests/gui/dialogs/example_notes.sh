@@ -1,6 +1,6 @@
 # The shipped example: a note opened with the file panel is shown in the
-# list, the copy is confirmed in the alert (whose picture is taken) and the
-# lines are printed into a PDF file chosen with the save panel. The buttons
+# editor, the copy is confirmed in the alert (whose picture is taken) and the
+# text is printed into a PDF file chosen with the save panel. The buttons
 # are pressed with Space: each opens a dialog that the program waits in.
 printf 'Milk\nEggs — six\nBread\nGrüße\n' > list.txt
 cat > notes.script <<'SCRIPT'
@@ -29,5 +29,6 @@ SCRIPT
 QOR_TEST_SCRIPT=notes.script $QOR "$QOR_SOURCE_DIR/examples/gui-notes.qor"
 echo "status $?"
 pdfinfo out.pdf | grep '^Pages:'
+pdftotext -enc UTF-8 out.pdf - | grep -x -e 'Eggs — six' -e 'Grüße'
 [ -s alert.png ] && echo "alert grabbed"
 grep -c '' .qor-notes-page
