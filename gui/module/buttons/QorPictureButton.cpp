@@ -2,17 +2,20 @@
 #include "gui/module/buttons/QorPictureButton.h"
 
 #include "gui/module/core/QorGui.h"
+#include "gui/module/drawing/QorImages.h"
 #include "gui/module/views/QorLayout.h"
 #include "gui/module/views/QorView.h"
 
-#include <QImageReader>
+#include <QFileInfo>
 #include <QPainter>
 
-QPixmap load_picture(const char *path) {
+QPixmap load_picture(QorInterface *app, const char *path) {
     if (!path || !*path) return QPixmap();
-    QImageReader reader(QString::fromLocal8Bit(path));
-    reader.setAutoTransform(true);
-    return QPixmap::fromImage(reader.read());
+    QString folder;
+    if (*app->MainFileName()) folder = QFileInfo(qtext(app->MainFileName())).absolutePath();
+    QImage image;
+    if (load_image(qtext(path), folder, image) != loadDone) return QPixmap();
+    return QPixmap::fromImage(image);
 }
 
 QorPictureButton::QorPictureButton(const QRect &frame, const QString &name, bool twoState, const QPixmap &on,
@@ -48,8 +51,8 @@ QorPictureButton *create_picture_button(QorInterface *app, double x, double y, c
                                         const char *disabledOffPath, const char *view) {
     QorView *parent = lookup_view(app, view);
     if (!parent) return nullptr;
-    QPixmap on = load_picture(onPath), off = load_picture(offPath);
-    QPixmap disabledOn = load_picture(disabledOnPath), disabledOff = load_picture(disabledOffPath);
+    QPixmap on = load_picture(app, onPath), off = load_picture(app, offPath);
+    QPixmap disabledOn = load_picture(app, disabledOnPath), disabledOff = load_picture(app, disabledOffPath);
     QSize size = on.isNull() ? QSize(1, 1) : on.size();
     QRect frame(coordinate(x), coordinate(y), size.width(), size.height());
     auto *button = new QorPictureButton(frame, qtext(id), twoState, on, off, disabledOn, disabledOff, parent);

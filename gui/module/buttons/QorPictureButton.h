@@ -29,7 +29,9 @@ private:
     QSize pictureSize;
 };
 
-// The picture of an image file; an empty picture when the file can not be
-// read. (Image files are read here until the drawing family's image loading
-// serves every statement that reads one.)
-QPixmap load_picture(const char *path);
+class QorInterface;
+
+// The picture of an image file, found as draw image finds it (a relative
+// path from the program's folder first); an empty picture when the file can
+// not be read.
+QPixmap load_picture(QorInterface *app, const char *path);
