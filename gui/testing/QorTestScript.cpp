@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr qint64 WAIT_LIMIT_MS = 10000;
 
 QStringList split_words(const QString &line) {
     QStringList words;
@@ -200,7 +199,7 @@ bool QorTestScript::Done() {
     const action &a = actions[next - 1];
     qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (waiting == PAUSE) return now >= pauseUntil;
-    if (now - waitStarted > WAIT_LIMIT_MS)
+    if (now - waitStarted > waitLimit)
         Fail(a, waiting == SYNC ? QString("timed out waiting for the program to read its messages")
                                 : "timed out waiting for '" + a.words.value(1) + "'");
     if (waiting == WIDGET) {
@@ -268,6 +267,10 @@ void QorTestScript::Perform(const action &a) {
         waitStarted = QDateTime::currentMSecsSinceEpoch();
     } else if (what == "sync") {
         StartSync();
+    } else if (what == "timeout") {
+        // For programs that take their time after a message (seconds).
+        need(1);
+        waitLimit = number(1) * 1000;
     } else if (what == "sleep") {
         need(1);
         waiting = PAUSE;

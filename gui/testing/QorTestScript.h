@@ -41,6 +41,7 @@ private:
     enum { NOTHING, WIDGET, PATH, SYNC, PAUSE } waiting = NOTHING;
     qint64 waitStarted = 0;
     qint64 pauseUntil = 0;
+    qint64 waitLimit = 10000;  // ms; a script's "timeout" changes it
     long pollsWhenEmpty = -1;
 
     void Tick();
