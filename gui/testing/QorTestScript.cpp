@@ -191,7 +191,15 @@ void QorTestScript::Tick() {
             timer.stop();
             return;
         }
-        Perform(actions[next++]);
+        const action &a = actions[next++];
+        if (a.words.value(0) == "nowait" && a.words.size() > 1) {
+            // The action without the sync that follows it: for a message
+            // after which the program stops in a modal dialog.
+            Perform(action{a.line, a.words.mid(1)});
+            if (waiting == SYNC) waiting = NOTHING;
+        } else {
+            Perform(a);
+        }
     }
 }
 

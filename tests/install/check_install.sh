@@ -15,7 +15,9 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log
     { cat "$work/install.log"; exit 1; }
 root="$work/stage/usr"
 
-for file in bin/qor lib/qor/libqorgui.so share/man/man1/qor.1 \
+for file in bin/qor bin/qorBuilder share/qor/qorBuilder.qor share/qor/qorBuilder.en.lang \
+            share/qor/qorBuilder.de.lang share/applications/qorBuilder.desktop \
+            lib/qor/libqorgui.so share/man/man1/qor.1 \
             share/doc/qor/README.md share/doc/qor/examples/hello.qor share/doc/qor/reference/README.md \
             share/mime/packages/qor.xml share/applications/qor.desktop share/applications/qor-terminal.desktop \
             share/icons/hicolor/scalable/apps/qor.svg share/icons/hicolor/scalable/apps/qorBuilder.svg \
@@ -53,6 +55,18 @@ gui_program="$work/window.qor"
 printf 'window open 10,10 to 200,100, "w", "Staged"\nwindow close "w"\nprint "window shown"\n' > "$gui_program"
 run_gui() { QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" "$1/bin/qor" "$gui_program" 2>&1; }
 mkdir -p "$work/run" && chmod 700 "$work/run"
+
+# qorBuilder is the installed qor with the builder's program bound on, and
+# it runs the builder with the module of its tree (its window activates;
+# it ends only when the window closes).
+size=$(wc -c < "$root/bin/qor")
+cmp -s -n "$size" "$root/bin/qor" "$root/bin/qorBuilder" || fail "qorBuilder does not start with the installed qor"
+[ "$(tail -c 29 "$root/bin/qorBuilder")" = "rem __DaXoLiN_MaGiC_CoOkIe__" ] || fail "qorBuilder carries no program"
+out=$(HOME="$work" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" timeout 5 "$root/bin/qorBuilder" 2>&1)
+case $out in
+qorBuilder:_Activated*) ;;
+*) fail "the installed qorBuilder: $out" ;;
+esac
 
 # The staged interpreter runs, and finds the libraries of its own tree.
 mkdir -p "$root/share/qor/lib"
