@@ -64,12 +64,20 @@ catch HUP ignore.qor
 # --foreground: otherwise timeout sends TERM to the program and then to its
 # whole group again, and a second TERM arriving on its own ends the program
 # at once (the way to stop one that does not stop), now and then.
+# timeout passes on the TERM it is sent once the program is in its loop: a
+# fixed time limit can strike earlier on a loaded machine.
 cat >busy.qor <<'QOR'
 on interrupt break
 for i = 1 to 3 : print "line ", i : next i
+open "ready" for writing as #1 : close #1
 do : loop
 QOR
-timeout --foreground --preserve-status 1 "$QOR" busy.qor >out.txt 2>err.txt <&3
+rm -f ready
+timeout --foreground --preserve-status 60 "$QOR" busy.qor >out.txt 2>err.txt <&3 &
+pid=$!
+await ready
+kill -TERM $pid
+wait $pid
 echo "== timeout busy.qor: status $?"
 awk '{ print "out: " $0 }' out.txt
 awk '{ print "err: " $0 }' err.txt
