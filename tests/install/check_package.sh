@@ -22,6 +22,7 @@ for file in ./usr/bin/qor ./usr/bin/qorBuilder ./usr/share/qor/qorBuilder.qor \
             ./usr/share/org.kde.syntax-highlighting/syntax/qor.xml; do
     grep -qx "$file" "$work/files" || fail "not in the package: $file"
 done
+case $(dpkg-deb -f "$deb" Recommends) in *zip*xdg-utils*) ;; *) fail "the builder's helpers are not recommended" ;; esac
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libncurses libstdc++6 libc6; do
     case $depends in *"$package"*) ;; *) fail "no dependency on $package: $depends" ;; esac
