@@ -163,6 +163,10 @@ void gui_function(command *cmd, QorInterface *app, stackslot *const *args) {
     gui_module(app)->function(cmd->operand, cmd, app, args);
 }
 
-double gui_peek(const char *key) { return gui_module(qor)->peek(key, qor); }
+// The desktop keys of peek: a GUI error they raise names the peek's line.
+double gui_peek(const char *key) {
+    if (current) host_set_line(current, qor);
+    return gui_module(qor)->peek(key, qor);
+}
 
 qstring *gui_refs_received() { return qs_from(qor ? qor->RefsReceived().c_str() : ""); }

@@ -7,6 +7,9 @@ echo "status $?"
 printf 'print "first"\nm$ = message$\nprint "not reached"\n' > poll.qor
 $QOR poll.qor
 echo "status $?"
+printf 'print "before"\nprint peek("desktopwidth")\n' > peek.qor
+$QOR peek.qor
+echo "status $?"
 printf 'window open 1,1 to 99,99, "w", "W"\n' > open.qor
 DISPLAY=:97 XAUTHORITY=/nonexistent $QOR open.qor
 echo "status $?"
