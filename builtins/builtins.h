@@ -178,6 +178,16 @@ int clamp_int(double value);
 int pure_number_arguments(int code);
 double pure_number(int code, double x, double y);
 
+// The numeric questions about texts that report nothing (len, asc, val,
+// instr, rinstr), for fused code: the kinds of a code's arguments ("s",
+// "ss" or "ssx"; NULL for any other code), and the answer for the texts a
+// (and b) and the number x, read in place.
+const char *text_question_arguments(int code);
+double text_question(int code, const qstring *a, const qstring *b, double x);
+// asc(mid$(s, p, n)): the code of the first character of that cut of s, 0
+// when the cut is empty; the text is read in place.
+double code_at(const qstring *s, double p, double n);
+
 // ------------------------------------------------------------------ creators
 
 // FUNCTION with the given code; the arguments are compiled before it.

@@ -234,4 +234,30 @@ double pure_number(int code, double x, double y) {
     }
 }
 
+const char *text_question_arguments(int code) {
+    switch (code) {
+    case fn::LEN:
+    case fn::ASC:
+    case fn::VAL: return "s";
+    case fn::INSTR:
+    case fn::RINSTR: return "ss";
+    case fn::INSTR2:
+    case fn::RINSTR2: return "ssx";
+    default: return nullptr;
+    }
+}
+
+double text_question(int code, const qstring *a, const qstring *b, double x) {
+    switch (code) {
+    case fn::LEN: return static_cast<double>(a->len);
+    case fn::ASC: return a->len ? static_cast<unsigned char>(a->text[0]) : 0;
+    case fn::VAL: return leading_number(a);
+    case fn::INSTR: return instr(a, b);
+    case fn::RINSTR: return rinstr(a, b);
+    case fn::INSTR2: return instr_from(a, b, clamp_int(x));
+    case fn::RINSTR2: return rinstr_upto(a, b, clamp_int(x));
+    default: return 0;
+    }
+}
+
 const function_family numeric_functions = {entries, sizeof entries / sizeof entries[0]};

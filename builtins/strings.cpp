@@ -197,6 +197,15 @@ const function_family string_functions = {entries, sizeof entries / sizeof entri
 
 qstring *fromto(qstring *s, int from, int to) { return cut(s, from, to); }
 
+double code_at(const qstring *s, double p, double n) {
+    // The bounds of f_mid's cut, decided as cut() decides them.
+    long long from = position(p) - 1, to = from + position(n) - 1;
+    long long last = static_cast<long long>(s->len) - 1;
+    if (from > to || to < 0 || from > last) return 0;
+    if (from < 0) from = 0;
+    return static_cast<unsigned char>(s->text[from]);
+}
+
 int do_glob(const char *s, const char *pattern) { return glob_match(s, pattern); }
 
 void glob(command *) {

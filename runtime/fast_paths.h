@@ -22,6 +22,9 @@
 // The variable of a PUSHDBLSYM or POPDBLSYM, looked up and cached on first
 // use; NULL when there is none.
 double *variable_number(command *c);
+// The text pointer of the variable of a PUSHSTRSYM, looked up (created as
+// the push would) and cached on first use; NULL when there is none.
+qstring **variable_text(command *c);
 
 // The number a PUSHDBL or a resolved PUSHDBLSYM pushes; false for others.
 inline bool plain_number(command *c, double *value) {

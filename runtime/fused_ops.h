@@ -9,6 +9,7 @@
 #include "runtime/numeric.h"
 
 #include <cstdint>
+#include <cstring>
 
 // Arithmetic on the two top numbers (l below, r on top): name, result, and
 // when it may be done here (else the command runs and reports).
@@ -60,6 +61,12 @@ enum opcode : uint8_t {
                // result: return it and leave after the call
     FUNC1,     // a function of one number (FUNCTION cmd, its code in `count`)
     FUNC2,     // a function of two numbers, the second on top
+    TEXT,      // push the text of the variable of cmd (PUSHSTRSYM), read in place
+    TEXTK,     // push the constant text of cmd (PUSHSTR)
+    TFUNC1,    // a question about the text on top giving a number (FUNCTION, code in `count`)
+    TFUNC2,    // the same about two texts
+    TFUNC3,    // the same about two texts and a number
+    CODEAT,    // asc(mid$(t, p, n)): the FUNCTION mid$ and the FUNCTION asc (aux) at once
     SWMARK,    // PUSH_SWITCH_MARK: a marker entry that holds 1 (a free entry holds 0)
     CASE,      // SWITCH_COMPARE: the case value on top becomes whether it is the number below
     CASEKD,    // a case of the constant k with its DECIDE (aux): whether the number on top is k
@@ -91,6 +98,7 @@ struct op {
     uint16_t count;    // subscripts, arguments or bounds, as the code says
     uint32_t markers;  // which of those numbers are free entries
     int target;        // operation to go to, -1 to leave
+    uint32_t texts;    // which of those numbers stand for texts (text_slot)
     command *cmd;      // the first command done: where to hand back (END: the command to run next)
     command *aux;      // the command whose work it is, when not cmd
     double k;
@@ -98,6 +106,21 @@ struct op {
 };
 
 constexpr int MAX_DEPTH = 32;
+
+// A text on the local stack: the pointer itself in the place of a number.
+// Fused code changes no text, so the one read stays valid until it hands
+// back, when the text goes onto the value stack with a reference of its own.
+static_assert(sizeof(const qstring *) <= sizeof(double), "a text pointer fits a number's place");
+inline double text_slot(const qstring *t) {
+    double d = 0;
+    std::memcpy(&d, &t, sizeof t);
+    return d;
+}
+inline const qstring *slot_text(double d) {
+    const qstring *t;
+    std::memcpy(&t, &d, sizeof t);
+    return t;
+}
 
 }  // namespace fusion
 

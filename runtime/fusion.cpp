@@ -31,12 +31,15 @@ constexpr int REBUILD_AFTER = 50;
 
 
 // Hands over to the execution loop: the local numbers go onto the value
-// stack (free entries as free entries, SWITCH marks as marks) and the loop
+// stack (free entries as free entries, SWITCH marks as marks, texts as
+// texts) and the loop
 // goes on after `at`.
-bool leave(const double *s, int depth, uint32_t markers, command *at) {
+bool leave(const double *s, int depth, uint32_t markers, uint32_t texts, command *at) {
     for (int i = 0; i < depth; i++) {
         if (markers & (1u << i))
             push()->type = s[i] != 0 ? stSWITCH_MARK : stFREE;
+        else if (texts & (1u << i))
+            push_string(qs_ref(const_cast<qstring *>(slot_text(s[i]))));
         else
             push_num(s[i]);
     }
@@ -90,6 +93,7 @@ bool execute(const fused_run *run) {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
         &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
+        &&op_TEXT, &&op_TEXTK, &&op_TFUNC1, &&op_TFUNC2, &&op_TFUNC3, &&op_CODEAT,
         &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END, &&op_UNRUN,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
@@ -114,7 +118,7 @@ bool execute(const fused_run *run) {
     do {                                                           \
         const op *to_op = ops + (t);                               \
         if (to_op <= o && (pending_signal || endreason))           \
-            return leave(s, sp, to_op->markers, to_op->cmd->prev); \
+            return leave(s, sp, to_op->markers, to_op->texts, to_op->cmd->prev); \
         o = to_op;                                                 \
         goto *code_of[o->code];                                    \
     } while (0)
@@ -205,7 +209,7 @@ op_SHORT: {
     sp++;
     if (o->target >= 0) GO_TO(o->target);
     command *jump = o->cmd->next;
-    return leave(s, sp, o->markers, jump->type == cmd::QGOTO ? jump->jump_cache : o->cmd);
+    return leave(s, sp, o->markers, o->texts, jump->type == cmd::QGOTO ? jump->jump_cache : o->cmd);
 }
 op_RESET:
     loop_skip_of(o->cmd)->operand = 1;
@@ -272,14 +276,14 @@ left_loop:
     {
         command *decide = o->aux->step_decide();
         command *out = decide->next;
-        return leave(s, sp, o->markers, out->type == cmd::QGOTO ? out->jump_cache : decide);
+        return leave(s, sp, o->markers, o->texts, out->type == cmd::QGOTO ? out->jump_cache : decide);
     }
 op_GOSUB: {
     // As the GOSUB itself would: the return address names it.
     stackslot *ret = push();
     ret->type = stRETADD;
     ret->caller = o->cmd;
-    if (endreason) return leave(s, 0, 0, o->cmd->jump_cache);  // the stack overflowed
+    if (endreason) return leave(s, 0, 0, 0, o->cmd->jump_cache);  // the stack overflowed
     NEXT;
 }
 op_RETURN: {
@@ -293,7 +297,7 @@ op_CALL: {
     // caller; the return address goes above them.
     int count = o->count;
     if (!can_call_with_numbers(o->cmd, count)) goto hand_back;
-    leave(s, sp - count - 1, o->markers, nullptr);
+    leave(s, sp - count - 1, o->markers, o->texts, nullptr);
     call_with_numbers(o->cmd, s + sp - count, count);
     // Straight on into the SUB's own fused code when it has been built.
     const fused_run *body = current->next->fused;
@@ -313,6 +317,30 @@ op_FUNC2:
     sp--;
     s[sp - 1] = pure_number(o->count, s[sp - 1], s[sp]);
     NEXT;
+op_TEXT: {
+    qstring **v = variable_text(o->cmd);
+    if (!v || !*v) goto hand_back;
+    s[sp++] = text_slot(*v);
+    NEXT;
+}
+op_TEXTK:
+    s[sp++] = text_slot(static_cast<const qstring *>(o->cmd->payload));
+    NEXT;
+op_TFUNC1:
+    s[sp - 1] = text_question(o->count, slot_text(s[sp - 1]), nullptr, 0);
+    NEXT;
+op_TFUNC2:
+    sp--;
+    s[sp - 1] = text_question(o->count, slot_text(s[sp - 1]), slot_text(s[sp]), 0);
+    NEXT;
+op_TFUNC3:
+    sp -= 2;
+    s[sp - 1] = text_question(o->count, slot_text(s[sp - 1]), slot_text(s[sp]), s[sp + 1]);
+    NEXT;
+op_CODEAT:
+    sp -= 2;
+    s[sp - 1] = code_at(slot_text(s[sp - 1]), s[sp], s[sp + 1]);
+    NEXT;
 op_SWMARK:
     s[sp++] = 1;
     NEXT;
@@ -328,11 +356,11 @@ op_SWEND:
 op_JUMP:
     GO_TO(o->target);
 op_END:
-    return leave(s, sp, o->markers, o->cmd->prev);
+    return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 op_UNRUN:
     if (!chained && run->ends < REBUILD_AFTER && ++const_cast<fused_run *>(run)->ends == REBUILD_AFTER)
         build_again(run);
-    return leave(s, sp, o->markers, o->cmd->prev);
+    return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 
 #define ARITHMETIC_BODIES(name, result, allowed) \
     op_##name: {                                 \
@@ -434,7 +462,7 @@ decided_false:
     if (o->target >= 0) GO_TO(o->target);
     {
         command *skipped = o->aux->next;
-        return leave(s, sp, o->markers, skipped->type == cmd::QGOTO ? skipped->jump_cache : o->aux);
+        return leave(s, sp, o->markers, o->texts, skipped->type == cmd::QGOTO ? skipped->jump_cache : o->aux);
     }
 
 #undef FETCH
@@ -444,7 +472,7 @@ hand_back:
     // The commands from this operation's first one on run themselves (and
     // report what they must).
     if (o == ops && !chained) return false;
-    return leave(s, o->depth, o->markers, o->cmd->prev);
+    return leave(s, o->depth, o->markers, o->texts, o->cmd->prev);
 }
 
 }  // namespace

@@ -78,14 +78,25 @@ struct shape {
     int depth = 0;
     uint32_t markers = 0;   // free entries and SWITCH marks
     uint32_t switches = 0;  // which markers are SWITCH marks
+    uint32_t texts = 0;     // texts (no markers)
     bool operator==(const shape &o) const {
-        return depth == o.depth && markers == o.markers && switches == o.switches;
+        return depth == o.depth && markers == o.markers && switches == o.switches && texts == o.texts;
     }
-    // The top n entries are numbers (no free entry among them).
+    // The top n entries are numbers (no free entry or text among them).
     bool numbers(int n) const {
         if (depth < n) return false;
         for (int i = depth - n; i < depth; i++)
-            if (markers & (1u << i)) return false;
+            if ((markers | texts) & (1u << i)) return false;
+        return true;
+    }
+    // The top entries have the kinds of `kinds`, 's' a text and 'x' a number.
+    bool kinds(const char *kinds) const {
+        int n = int(std::strlen(kinds));
+        if (depth < n) return false;
+        for (int i = 0; i < n; i++) {
+            uint32_t bit = 1u << (depth - n + i);
+            if ((markers & bit) || ((texts & bit) != 0) != (kinds[i] == 's')) return false;
+        }
         return true;
     }
     bool marker_at(int i) const { return i >= 0 && (markers & (1u << i)); }
@@ -100,6 +111,7 @@ struct shape {
         uint32_t below = depth >= 32 ? ~0u : (1u << depth) - 1;
         markers &= below;
         switches &= below;
+        texts &= below;
     }
 };
 
@@ -140,6 +152,7 @@ struct builder {
         o.code = code;
         o.depth = uint8_t(s.depth);
         o.markers = s.markers;
+        o.texts = s.texts;
         o.target = -1;
         o.cmd = o.aux = c;
         return o;
@@ -179,6 +192,15 @@ bool builder::step(command *&c, shape &s) {
         c = c->next;
         return true;
     }
+    case cmd::PUSHSTRSYM:
+    case cmd::PUSHSTR:
+        // Texts read in place, for the questions about them below.
+        if (s.depth >= MAX_DEPTH || (c->type == cmd::PUSHSTRSYM && !c->name)) return false;
+        emit(c->type == cmd::PUSHSTR ? TEXTK : TEXT, c, s);
+        s.texts |= 1u << s.depth;
+        s.depth++;
+        c = c->next;
+        return true;
     case cmd::DBLADD:
     case cmd::DBLMIN:
     case cmd::DBLMUL:
@@ -301,6 +323,23 @@ bool builder::step(command *&c, shape &s) {
         return true;
     }
     case cmd::FUNCTION: {
+        if (c->operand == fn::MID_S && c->next->type == cmd::FUNCTION && c->next->operand == fn::ASC &&
+            s.kinds("sxx")) {
+            emit(CODEAT, c, s).aux = c->next;
+            s.pop(3);
+            s.depth++;
+            c = c->next->next;
+            return true;
+        }
+        if (const char *kinds = text_question_arguments(c->operand)) {
+            int count = int(std::strlen(kinds));
+            if (!s.kinds(kinds)) return false;
+            emit(count == 1 ? TFUNC1 : count == 2 ? TFUNC2 : TFUNC3, c, s).count = uint16_t(c->operand);
+            s.pop(count);
+            s.depth++;
+            c = c->next;
+            return true;
+        }
         int count = pure_number_arguments(c->operand);
         if (count == 0 || !s.numbers(count)) return false;
         emit(count == 1 ? FUNC1 : FUNC2, c, s).count = uint16_t(c->operand);
@@ -313,7 +352,7 @@ bool builder::step(command *&c, shape &s) {
         // Its arguments are the numbers above the topmost free entry.
         int count = 0;
         while (count < s.depth && !s.marker_at(s.depth - 1 - count)) count++;
-        if (count < s.depth && takes_numbers(c)) emit(CALL, c, s).count = uint16_t(count);
+        if (count < s.depth && s.numbers(count) && takes_numbers(c)) emit(CALL, c, s).count = uint16_t(count);
         return false;  // the code goes on in the SUB
     }
     case cmd::CLEARREFS:
@@ -382,8 +421,8 @@ bool builder::build() {
     // Worth it only when it does more than push a few numbers.
     int doing = 0;
     for (int i = 0; i < n; i++)
-        if (ops[i].code != K && ops[i].code != V && ops[i].code != FREE && ops[i].code != END &&
-            ops[i].code != UNRUN)
+        if (ops[i].code != K && ops[i].code != V && ops[i].code != FREE && ops[i].code != TEXT &&
+            ops[i].code != TEXTK && ops[i].code != END && ops[i].code != UNRUN)
             doing++;
     return doing > 0;
 }
@@ -424,6 +463,7 @@ struct folder {
         f.cmd = in[i].cmd;
         f.depth = in[i].depth;
         f.markers = in[i].markers;
+        f.texts = in[i].texts;
         map[i] = m - 1;
         for (int j = i + 1; j < i + len; j++) map[j] = -1;
         return f;

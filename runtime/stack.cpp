@@ -307,6 +307,8 @@ qstring **text_of(command *cmd) {
 
 }  // namespace
 
+qstring **variable_text(command *cmd) { return text_of(cmd); }
+
 void pushdblsym(command *cmd) {
     if (!cmd->name) {
         error(WARNING, "invalid pushdblsym");
