@@ -34,12 +34,18 @@ constexpr int REBUILD_AFTER = 50;
 // stack (free entries as free entries, SWITCH marks as marks, texts as
 // texts) and the loop
 // goes on after `at`.
-bool leave(const double *s, int depth, uint32_t markers, uint32_t texts, command *at) {
+[[gnu::noinline]] void push_marker_or_text(double entry, bool text) {
+    if (text)
+        push_string(qs_ref(const_cast<qstring *>(slot_text(entry))));
+    else
+        push()->type = entry != 0 ? stSWITCH_MARK : stFREE;
+}
+
+[[gnu::always_inline]] inline bool leave(const double *s, int depth, uint32_t markers, uint32_t texts, command *at) {
+    uint32_t others = markers | texts;
     for (int i = 0; i < depth; i++) {
-        if (markers & (1u << i))
-            push()->type = s[i] != 0 ? stSWITCH_MARK : stFREE;
-        else if (texts & (1u << i))
-            push_string(qs_ref(const_cast<qstring *>(slot_text(s[i]))));
+        if (others & (1u << i))
+            push_marker_or_text(s[i], texts & (1u << i));
         else
             push_num(s[i]);
     }
@@ -65,12 +71,15 @@ double *element(command *c, const double *top, int count) {
     if (!sym) return nullptr;
     array *a = sym->arr;
     if (!a || a->type != 'd' || a->subscripts != count) return nullptr;
+    // The multiplier grows only between subscripts: nothing is done for
+    // the last one, the only one of a one-dimensional array.
     long offset = 0, multiplier = 1;
-    for (int k = 0; k < count; k++) {
+    for (int k = 0;; k++) {
         double x = top[-k];
         int extent = a->extents[k];
         if (!(x > -1.0 && x < extent)) return nullptr;
         offset += multiplier * long(x);
+        if (k + 1 >= count) break;
         multiplier *= extent;
     }
     return number_elements(a) + offset;
