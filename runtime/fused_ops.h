@@ -67,6 +67,9 @@ enum opcode : uint8_t {
     TFUNC2,    // the same about two texts
     TFUNC3,    // the same about two texts and a number
     CODEAT,    // asc(mid$(t, p, n)): the FUNCTION mid$ and the FUNCTION asc (aux) at once
+    TFUNC1S,   // TFUNC1 of the text src[0] (pushed by cmd)
+    TFUNC3S,   // TFUNC3 of the texts src[0] and src[1] and the number src[2]
+    CODEATS,   // CODEAT of the text src[0] and the numbers src[1] and src[2]
     SWMARK,    // PUSH_SWITCH_MARK: a marker entry that holds 1 (a free entry holds 0)
     CASE,      // SWITCH_COMPARE: the case value on top becomes whether it is the number below
     CASEKD,    // a case of the constant k with its DECIDE (aux): whether the number on top is k
@@ -86,7 +89,8 @@ enum opcode : uint8_t {
 };
 
 // A number an operation reads itself: the variable of a PUSHDBLSYM, or the
-// constant k when `var` is NULL.
+// constant k when `var` is NULL. A text likewise: the variable of a
+// PUSHSTRSYM, or the text_slot of a constant in k.
 struct source {
     command *var;
     double k;

@@ -103,6 +103,7 @@ bool execute(const fused_run *run) {
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
         &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
         &&op_TEXT, &&op_TEXTK, &&op_TFUNC1, &&op_TFUNC2, &&op_TFUNC3, &&op_CODEAT,
+        &&op_TFUNC1S, &&op_TFUNC3S, &&op_CODEATS,
         &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END, &&op_UNRUN,
 #define ARITHMETIC_LABELS(name, result, allowed) \
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##S, &&op_##name##KS, &&op_##name##VS,
@@ -140,6 +141,17 @@ bool execute(const fused_run *run) {
         x = *fetched_;                                  \
     } else {                                            \
         x = (source).k;                                 \
+    }
+// A text from a source into t; a variable without a text hands back.
+#define FETCH_TEXT(t, source)                                 \
+    const qstring *t;                                         \
+    if ((source).var) {                                       \
+        qstring **text_ = (source).var->text_variable();      \
+        if (!text_) text_ = variable_text((source).var);      \
+        if (!text_ || !*text_) goto hand_back;                \
+        t = *text_;                                           \
+    } else {                                                  \
+        t = slot_text((source).k);                            \
     }
 
     goto *code_of[o->code];
@@ -350,6 +362,25 @@ op_CODEAT:
     sp -= 2;
     s[sp - 1] = code_at(slot_text(s[sp - 1]), s[sp], s[sp + 1]);
     NEXT;
+op_TFUNC1S: {
+    FETCH_TEXT(t, o->src[0]);
+    s[sp++] = text_question(o->count, t, nullptr, 0);
+    NEXT;
+}
+op_TFUNC3S: {
+    FETCH_TEXT(t, o->src[0]);
+    FETCH_TEXT(u, o->src[1]);
+    FETCH(x, o->src[2]);
+    s[sp++] = text_question(o->count, t, u, x);
+    NEXT;
+}
+op_CODEATS: {
+    FETCH_TEXT(t, o->src[0]);
+    FETCH(p, o->src[1]);
+    FETCH(n, o->src[2]);
+    s[sp++] = code_at(t, p, n);
+    NEXT;
+}
 op_SWMARK:
     s[sp++] = 1;
     NEXT;
@@ -475,6 +506,7 @@ decided_false:
     }
 
 #undef FETCH
+#undef FETCH_TEXT
 #undef GO_TO
 #undef NEXT
 hand_back:

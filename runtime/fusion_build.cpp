@@ -71,6 +71,13 @@ bool is_push(const op &o) { return o.code == K || o.code == V; }
 
 source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} : source{nullptr, push.k}; }
 
+bool is_text_push(const op &o) { return o.code == TEXT || o.code == TEXTK; }
+
+source text_source_of(const op &push) {
+    if (push.code == TEXT) return source{push.cmd, 0};
+    return source{nullptr, text_slot(static_cast<const qstring *>(push.cmd->payload))};
+}
+
 // ------------------------------------------------------------ compiling
 
 // The state of the local stack at a point of the code.
@@ -479,6 +486,27 @@ struct folder {
 
 int folder::fold_at(int i) {
     const op &a = in[i];
+    // Questions about texts and numbers that are read directly.
+    if (is_text_push(a)) {
+        if (inner_free(i, 2) && in[i + 1].code == TFUNC1) {
+            start_fold(i, 2, TFUNC1S, in[i + 1]).src[0] = text_source_of(a);
+            return 2;
+        }
+        if (inner_free(i, 4) && is_push(in[i + 1]) && is_push(in[i + 2]) && in[i + 3].code == CODEAT) {
+            op &f = start_fold(i, 4, CODEATS, in[i + 3]);
+            f.src[0] = text_source_of(a);
+            f.src[1] = source_of(in[i + 1]);
+            f.src[2] = source_of(in[i + 2]);
+            return 4;
+        }
+        if (inner_free(i, 4) && is_text_push(in[i + 1]) && is_push(in[i + 2]) && in[i + 3].code == TFUNC3) {
+            op &f = start_fold(i, 4, TFUNC3S, in[i + 3]);
+            f.src[0] = text_source_of(a);
+            f.src[1] = text_source_of(in[i + 1]);
+            f.src[2] = source_of(in[i + 2]);
+            return 4;
+        }
+    }
     // FOR bounds: up to three pushes right before the step.
     if (is_push(a)) {
         for (int k = 1; k <= 3 && inner_free(i, k + 1); k++) {
