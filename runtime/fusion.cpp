@@ -113,6 +113,9 @@ bool execute(const fused_run *run) {
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##D, &&op_##name##KD, &&op_##name##VD,
         FUSED_COMPARISONS(COMPARISON_LABELS)
 #undef COMPARISON_LABELS
+#define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK,
+        FUSED_COMPARISONS(VARIABLE_CONSTANT_LABELS)
+#undef VARIABLE_CONSTANT_LABELS
     };
     static_assert(sizeof code_of / sizeof code_of[0] == OPCODE_COUNT, "one label per operation");
     double s[MAX_DEPTH];
@@ -496,6 +499,17 @@ op_UNRUN:
     }
     FUSED_COMPARISONS(COMPARISON_BODIES)
 #undef COMPARISON_BODIES
+
+#define VARIABLE_CONSTANT_BODIES(name, result) \
+    op_##name##VK: {                           \
+        double *v = variable_of(o->cmd);       \
+        if (!v) goto hand_back;                \
+        double l = *v, r = o->k;               \
+        s[sp++] = (result) ? 1.0 : 0.0;        \
+        NEXT;                                  \
+    }
+    FUSED_COMPARISONS(VARIABLE_CONSTANT_BODIES)
+#undef VARIABLE_CONSTANT_BODIES
 
 decided_false:
     // The DECIDE (in aux) found its condition false.

@@ -66,7 +66,9 @@ opcode binary_code(int type) {
 // Arithmetic codes come in sixes (plain, K, V, S, KS, VS), comparisons too
 // (plain, K, V, D, KD, VD), in the order of fused_ops.h.
 bool is_arithmetic(opcode c) { return c >= ADD && c < LT && (c - ADD) % 6 == 0; }
-bool is_comparison(opcode c) { return c >= LT && c < OPCODE_COUNT && (c - LT) % 6 == 0; }
+bool is_comparison(opcode c) { return c >= LT && c < LTVK && (c - LT) % 6 == 0; }
+// The VK form of a plain comparison code.
+opcode variable_constant(opcode c) { return opcode(LTVK + (c - LT) / 6); }
 bool is_push(const op &o) { return o.code == K || o.code == V; }
 
 source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} : source{nullptr, push.k}; }
@@ -536,6 +538,12 @@ int folder::fold_at(int i) {
     if (a.code == K && inner_free(i, 3) && in[i + 1].code == CASE && in[i + 2].code == DECIDE) {
         op &f = start_fold(i, 3, CASEKD, in[i + 2]);
         f.k = a.k;
+        return 3;
+    }
+    // A variable compared with a constant, where no decision takes it at once.
+    if (a.code == V && inner_free(i, 3) && in[i + 1].code == K && is_comparison(in[i + 2].code) &&
+        !(inner_free(i, 4) && in[i + 3].code == DECIDE)) {
+        start_fold(i, 3, variable_constant(in[i + 2].code), in[i + 2]).k = in[i + 1].k;
         return 3;
     }
     if (is_push(a) && inner_free(i, 2)) {
