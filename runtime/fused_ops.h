@@ -85,8 +85,9 @@ enum opcode : uint8_t {
 #define COMPARISON_CODES(name, result) name, name##K, name##V, name##D, name##KD, name##VD,
     FUSED_COMPARISONS(COMPARISON_CODES)
 #undef COMPARISON_CODES
-    // nameVK: the variable of cmd compared with the constant k, the number pushed.
-#define VARIABLE_CONSTANT_CODES(name, result) name##VK,
+    // nameVK: the variable of cmd compared with the constant k, the number
+    // pushed; VKD: with the DECIDE after it (in aux), as a branch.
+#define VARIABLE_CONSTANT_CODES(name, result) name##VK, name##VKD,
     FUSED_COMPARISONS(VARIABLE_CONSTANT_CODES)
 #undef VARIABLE_CONSTANT_CODES
     OPCODE_COUNT

@@ -113,7 +113,7 @@ bool execute(const fused_run *run) {
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##D, &&op_##name##KD, &&op_##name##VD,
         FUSED_COMPARISONS(COMPARISON_LABELS)
 #undef COMPARISON_LABELS
-#define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK,
+#define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK, &&op_##name##VKD,
         FUSED_COMPARISONS(VARIABLE_CONSTANT_LABELS)
 #undef VARIABLE_CONSTANT_LABELS
     };
@@ -507,6 +507,13 @@ op_UNRUN:
         double l = *v, r = o->k;               \
         s[sp++] = (result) ? 1.0 : 0.0;        \
         NEXT;                                  \
+    }                                          \
+    op_##name##VKD: {                          \
+        double *v = variable_of(o->cmd);       \
+        if (!v) goto hand_back;                \
+        double l = *v, r = o->k;               \
+        if (result) NEXT;                      \
+        goto decided_false;                    \
     }
     FUSED_COMPARISONS(VARIABLE_CONSTANT_BODIES)
 #undef VARIABLE_CONSTANT_BODIES
