@@ -5,9 +5,11 @@
 // The chosen path is handed back as it is: nothing here passes it on.
 #include "gui/module/core/QorGui.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <strings.h>
 
@@ -49,7 +51,21 @@ public:
 
     QString Chosen() const { return chosen; }
 
+    // Shows the panel active, its name field holding the keys (nothing
+    // else activates a window without a window manager), and waits for
+    // the answer.
+    int Open() {
+        show();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        if (!isActiveWindow()) QApplication::setActiveWindow(this);
+#endif
+        activateWindow();
+        return exec();
+    }
+
     void accept() override {
+        QString typed = TypedPath();
+        if (!typed.isEmpty() && selectedFiles().value(0) != typed) selectFile(typed);
         QString path = selectedFiles().value(0);
         if (mode == panel_mode::LOAD_FILE_AND_DIRECTORY && QFileInfo(path).isDir()) {
             chosen = path;
@@ -65,6 +81,19 @@ public:
     }
 
 private:
+    // The path typed into the name field, resolved against the folder the
+    // panel shows; "" for an empty field, a "quoted" list of names or the
+    // ".." that goes up. Qt's own selection follows the typing through a
+    // folder model that loads in the background, so fast typing of a
+    // nested path can leave a parent folder selected beside it.
+    QString TypedPath() const {
+        auto *field = findChild<QLineEdit *>("fileNameEdit");
+        QString text = field ? field->text() : QString();
+        if (text.isEmpty() || text.startsWith('"') || text == "..") return QString();
+        if (text == "~" || text.startsWith("~/")) text = QDir::homePath() + text.mid(1);
+        return QDir::cleanPath(directory().absoluteFilePath(text));
+    }
+
     panel_mode mode;
     QString chosen;
 };
@@ -85,7 +114,7 @@ std::string run_panel(QorInterface *app, const char *mode, const char *title, co
     }
     QorFilePanel panel(panelMode, QString::fromUtf8(title), starting_folder(directory));
     if (panelMode == panel_mode::SAVE_FILE && fileName && *fileName) panel.selectFile(QString::fromUtf8(fileName));
-    if (panel.exec() != QDialog::Accepted) return "";
+    if (panel.Open() != QDialog::Accepted) return "";
     QFileInfo entry(panel.Chosen());
     if (panel.Chosen().isEmpty()) return "";
     if (panelMode != panel_mode::SAVE_FILE && !entry.exists()) return "";
