@@ -86,8 +86,9 @@ enum opcode : uint8_t {
     FUSED_COMPARISONS(COMPARISON_CODES)
 #undef COMPARISON_CODES
     // nameVK: the variable of cmd compared with the constant k, the number
-    // pushed; VKD: with the DECIDE after it (in aux), as a branch.
-#define VARIABLE_CONSTANT_CODES(name, result) name##VK, name##VKD,
+    // pushed; VKD: with the DECIDE after it (in aux), as a branch. VV, VVD:
+    // the same with the variable of src[0].var instead of k.
+#define VARIABLE_CONSTANT_CODES(name, result) name##VK, name##VKD, name##VV, name##VVD,
     FUSED_COMPARISONS(VARIABLE_CONSTANT_CODES)
 #undef VARIABLE_CONSTANT_CODES
     OPCODE_COUNT

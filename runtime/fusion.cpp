@@ -113,7 +113,7 @@ bool execute(const fused_run *run) {
     &&op_##name, &&op_##name##K, &&op_##name##V, &&op_##name##D, &&op_##name##KD, &&op_##name##VD,
         FUSED_COMPARISONS(COMPARISON_LABELS)
 #undef COMPARISON_LABELS
-#define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK, &&op_##name##VKD,
+#define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK, &&op_##name##VKD, &&op_##name##VV, &&op_##name##VVD,
         FUSED_COMPARISONS(VARIABLE_CONSTANT_LABELS)
 #undef VARIABLE_CONSTANT_LABELS
     };
@@ -512,6 +512,22 @@ op_UNRUN:
         double *v = variable_of(o->cmd);       \
         if (!v) goto hand_back;                \
         double l = *v, r = o->k;               \
+        if (result) NEXT;                      \
+        goto decided_false;                    \
+    }                                          \
+    op_##name##VV: {                           \
+        double *v = variable_of(o->cmd);       \
+        double *w = variable_of(o->src[0].var); \
+        if (!v || !w) goto hand_back;          \
+        double l = *v, r = *w;                 \
+        s[sp++] = (result) ? 1.0 : 0.0;        \
+        NEXT;                                  \
+    }                                          \
+    op_##name##VVD: {                          \
+        double *v = variable_of(o->cmd);       \
+        double *w = variable_of(o->src[0].var); \
+        if (!v || !w) goto hand_back;          \
+        double l = *v, r = *w;                 \
         if (result) NEXT;                      \
         goto decided_false;                    \
     }

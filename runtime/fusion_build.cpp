@@ -67,8 +67,8 @@ opcode binary_code(int type) {
 // (plain, K, V, D, KD, VD), in the order of fused_ops.h.
 bool is_arithmetic(opcode c) { return c >= ADD && c < LT && (c - ADD) % 6 == 0; }
 bool is_comparison(opcode c) { return c >= LT && c < LTVK && (c - LT) % 6 == 0; }
-// The VK form of a plain comparison code (VKD right after it).
-opcode variable_constant(opcode c) { return opcode(LTVK + (c - LT) / 6 * 2); }
+// The VK form of a plain comparison code (VKD, VV and VVD right after it).
+opcode variable_constant(opcode c) { return opcode(LTVK + (c - LT) / 6 * 4); }
 bool is_push(const op &o) { return o.code == K || o.code == V; }
 
 source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} : source{nullptr, push.k}; }
@@ -540,15 +540,15 @@ int folder::fold_at(int i) {
         f.k = a.k;
         return 3;
     }
-    // A variable compared with a constant, deciding or not.
-    if (a.code == V && inner_free(i, 3) && in[i + 1].code == K && is_comparison(in[i + 2].code)) {
-        opcode compare = variable_constant(in[i + 2].code);
-        if (inner_free(i, 4) && in[i + 3].code == DECIDE) {
-            start_fold(i, 4, opcode(compare + 1), in[i + 3]).k = in[i + 1].k;
-            return 4;
-        }
-        start_fold(i, 3, compare, in[i + 2]).k = in[i + 1].k;
-        return 3;
+    // A variable compared with a constant or a variable, deciding or not.
+    if (a.code == V && inner_free(i, 3) && is_push(in[i + 1]) && is_comparison(in[i + 2].code)) {
+        const op &right = in[i + 1];
+        opcode compare = opcode(variable_constant(in[i + 2].code) + (right.code == V ? 2 : 0));
+        bool decides = inner_free(i, 4) && in[i + 3].code == DECIDE;
+        op &f = decides ? start_fold(i, 4, opcode(compare + 1), in[i + 3]) : start_fold(i, 3, compare, in[i + 2]);
+        f.k = right.k;
+        f.src[0] = source_of(right);
+        return decides ? 4 : 3;
     }
     if (is_push(a) && inner_free(i, 2)) {
         const op &b = in[i + 1];
