@@ -17,7 +17,7 @@ root="$work/stage/usr"
 
 for file in bin/qor bin/qorBuilder share/qor/qorBuilder.qor share/qor/qorBuilder.en.lang \
             share/qor/qorBuilder.de.lang share/applications/qorBuilder.desktop \
-            lib/qor/libqorgui.so share/man/man1/qor.1 \
+            lib/qor/libqorgui.so share/man/man1/qor.1.gz \
             share/doc/qor/README.md share/doc/qor/examples/hello.qor share/doc/qor/reference/README.md \
             share/mime/packages/qor.xml share/applications/qor.desktop share/applications/qor-terminal.desktop \
             share/icons/hicolor/scalable/apps/qor.svg share/icons/hicolor/scalable/apps/qorBuilder.svg \
@@ -29,7 +29,7 @@ done
 
 # The manual page renders without a warning and names every option of the
 # usage text.
-page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/qor.1" 2>"$work/man.err")
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/qor.1.gz" 2>"$work/man.err")
 [ -s "$work/man.err" ] && fail "man warns: $(cat "$work/man.err")"
 for option in $("$root/bin/qor" -help-usage 2>&1 | sed -n 's/^ *\(-[a-z-]*\).*/\1/p'); do
     printf '%s\n' "$page" | grep -q -- "$option" || fail "the manual page lacks $option"

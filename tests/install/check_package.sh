@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 deb=$(ls "$work"/out/qor_*.deb) || exit 1
 dpkg-deb -c "$deb" | awk '{print $6}' > "$work/files"
 for file in ./usr/bin/qor ./usr/bin/qorBuilder ./usr/share/qor/qorBuilder.qor \
-            ./usr/share/applications/qorBuilder.desktop ./usr/lib/qor/libqorgui.so ./usr/share/man/man1/qor.1 \
+            ./usr/share/applications/qorBuilder.desktop ./usr/lib/qor/libqorgui.so ./usr/share/man/man1/qor.1.gz \
             ./usr/share/mime/packages/qor.xml ./usr/share/applications/qor.desktop \
             ./usr/share/doc/qor/examples/hello.qor \
             ./usr/share/gtksourceview-4/language-specs/qor.lang \
