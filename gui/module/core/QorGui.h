@@ -147,6 +147,10 @@ QRect frame_rect(double x1, double y1, double x2, double y2);
 // s, c and o before it add shift, control (Meta) and option (Alt), and
 // the command key (Ctrl) is always held. Empty for an empty text.
 QKeySequence shortcut_keys(const QString &spec);
+// Takes keys away from the shortcuts and menu items of window that have
+// them, before a new one is given them: of several on the same keys Qt
+// fires none, so the latest one a program makes wins.
+void take_keys(QWidget *window, const QKeySequence &keys);
 
 // Texts of the program (UTF-8) for Qt and back.
 inline QString qtext(const char *text) { return QString::fromUtf8(text ? text : ""); }

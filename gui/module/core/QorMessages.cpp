@@ -10,7 +10,9 @@
 
 #include <QAbstractScrollArea>
 #include <QCursor>
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QShortcut>
 
 #include <algorithm>
@@ -164,6 +166,16 @@ QKeySequence shortcut_keys(const QString &keys) {
     return QKeySequence(QKeyCombination(modifiers, Qt::Key(key.toUpper().unicode())));
 }
 
+void take_keys(QWidget *window, const QKeySequence &keys) {
+    if (keys.isEmpty()) return;
+    for (QShortcut *earlier : window->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly))
+        if (earlier->key() == keys) delete earlier;
+    // A menu item keeps its place and its message; it no longer shows the
+    // keys, so the menu tells what they do.
+    for (QAction *item : window->findChildren<QAction *>())
+        if (item->shortcut() == keys && qobject_cast<QMenu *>(item->parent())) item->setShortcut(QKeySequence());
+}
+
 void QorInterface::ShortCut(const char *view, const char *spec, const char *text) {
     QKeySequence sequence = shortcut_keys(qtext(spec));
     if (sequence.isEmpty()) {
@@ -176,10 +188,7 @@ void QorInterface::ShortCut(const char *view, const char *spec, const char *text
         return;
     }
     auto *window = static_cast<QorWindow *>(target->window());
-    // A shortcut on keys that already have one replaces it (Qt would let
-    // neither of two shortcuts on the same keys fire).
-    for (QShortcut *earlier : window->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly))
-        if (earlier->key() == sequence) delete earlier;
+    take_keys(window, sequence);
     auto *shortcut = new QShortcut(sequence, window);
     shortcut->setContext(Qt::WindowShortcut);
     std::string message = std::string(text ? text : "") + "|";

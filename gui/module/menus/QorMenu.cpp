@@ -52,7 +52,9 @@ QAction *QorMenu::AddItem(const QString &itemLabel, const QString &shortcut, con
                           QorView *view) {
     QAction *item = addAction(shown_text(itemLabel));
     item->setData(itemLabel);
-    item->setShortcut(shortcut_keys(shortcut));
+    QKeySequence keys = shortcut_keys(shortcut);
+    take_keys(view->window(), keys);
+    item->setShortcut(keys);
     Fit(item);
     QPointer<QorView> sender(view);
     connect(item, &QAction::triggered, this, [this, item, sender, message] {
