@@ -15,6 +15,5 @@ void QorInterface::CreateButton(double x1, double y1, double x2, double y2, cons
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *button = new QorButton(QRect(), qtext(id), qtext(label), parent);
-    place_child(button, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::RIGHT_BOTTOM));
-    button->show();
+    button->PlaceNew(frame_rect(x1, y1, x2, y2), follow::RIGHT_BOTTOM);
 }

@@ -40,10 +40,9 @@ void QorRadioButton::SetValue(bool on) {
 namespace {
 
 // Puts a check box or radio button at x,y in its preferred size.
-void place_at_preferred_size(QWidget *control, QorView *parent, double x, double y) {
-    QRect frame(QPoint(coordinate(x), coordinate(y)), control->sizeHint());
-    place_child(control, frame, creation_mode(parent, follow::RIGHT_BOTTOM));
-    control->show();
+template <class Control>
+void place_at_preferred_size(Control *control, double x, double y) {
+    control->PlaceNew(QRect(QPoint(coordinate(x), coordinate(y)), control->sizeHint()), follow::RIGHT_BOTTOM);
 }
 
 bool is_checkbox(QWidget *widget) { return dynamic_cast<QorCheckBox *>(widget) != nullptr; }
@@ -63,7 +62,7 @@ void QorInterface::CreateCheckBox(double x, double y, const char *id, const char
     if (!parent) return;
     auto *box = new QorCheckBox(qtext(id), qtext(label), parent);
     box->setChecked(checked > 0);
-    place_at_preferred_size(box, parent, x, y);
+    place_at_preferred_size(box, x, y);
 }
 
 void QorInterface::CreateRadioButton(double x, double y, const char *id, const char *label, int selected,
@@ -72,7 +71,7 @@ void QorInterface::CreateRadioButton(double x, double y, const char *id, const c
     if (!parent) return;
     auto *radio = new QorRadioButton(qtext(id), qtext(label), parent);
     radio->SetValue(selected > 0);
-    place_at_preferred_size(radio, parent, x, y);
+    place_at_preferred_size(radio, x, y);
 }
 
 void QorInterface::CheckboxSet(const char *id, int value) {

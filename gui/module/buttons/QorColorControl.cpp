@@ -111,8 +111,7 @@ void QorInterface::ColorControl(double x, double y, const char *id, const char *
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *control = new QorColorControl(QPoint(coordinate(x), coordinate(y)), qtext(id), parent);
-    place_child(control, control->geometry(), creation_mode(parent, follow::RIGHT_BOTTOM));
-    control->show();
+    control->PlaceNew(control->geometry(), follow::RIGHT_BOTTOM);
 }
 
 void QorInterface::ColorControl(const char *id, int r, int g, int b) {

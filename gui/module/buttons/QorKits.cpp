@@ -194,11 +194,6 @@ bool is_calendar(QWidget *widget) { return dynamic_cast<QorCalendar *>(widget) !
 bool is_url_view(QWidget *widget) { return dynamic_cast<QorUrlView *>(widget) != nullptr; }
 bool is_status_bar(QWidget *widget) { return dynamic_cast<QorStatusBar *>(widget) != nullptr; }
 
-void add_to(QWidget *widget, int mode) {
-    place_child(widget, widget->geometry(), mode);
-    widget->show();
-}
-
 }  // namespace
 
 void QorInterface::SpinControl(double x, double y, const char *id, const char *label, int minimum, int maximum,
@@ -206,8 +201,8 @@ void QorInterface::SpinControl(double x, double y, const char *id, const char *l
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     QPoint at(coordinate(x), coordinate(y));
-    add_to(new QorSpinner(at, qtext(id), qtext(label), minimum, maximum, step, parent),
-           creation_mode(parent, follow::RIGHT_BOTTOM));
+    auto *spinner = new QorSpinner(at, qtext(id), qtext(label), minimum, maximum, step, parent);
+    spinner->PlaceNew(spinner->geometry(), follow::RIGHT_BOTTOM);
 }
 
 void QorInterface::SpinControl(const char *id, int value) {
@@ -231,8 +226,8 @@ void QorInterface::Calendar(double x, double y, const char *id, const char *form
     QDate shown = date_of(date, monthFirst);
     if (!shown.isValid()) shown = QDate::currentDate();
     QPoint at(coordinate(x), coordinate(y));
-    add_to(new QorCalendar(at, qtext(id), monthFirst, separator, shown, parent),
-           creation_mode(parent, follow::RIGHT_BOTTOM));
+    auto *calendar = new QorCalendar(at, qtext(id), monthFirst, separator, shown, parent);
+    calendar->PlaceNew(calendar->geometry(), follow::RIGHT_BOTTOM);
 }
 
 void QorInterface::Calendar(const char *id, const char *date) {
@@ -251,8 +246,8 @@ void QorInterface::TextURL(double x, double y, const char *id, const char *text,
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     QPoint at(coordinate(x), coordinate(y));
-    add_to(new QorUrlView(at, qtext(id), qtext(text), qtext(url), parent),
-           creation_mode(parent, follow::RIGHT_BOTTOM));
+    auto *link = new QorUrlView(at, qtext(id), qtext(text), qtext(url), parent);
+    link->PlaceNew(link->geometry(), follow::RIGHT_BOTTOM);
 }
 
 // Each keyword found overrides the one before: "label" the normal colour,
@@ -275,8 +270,7 @@ void QorInterface::StatusBar(double x1, double y1, double x2, double y2, const c
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *bar = new QorStatusBar(qtext(id), qtext(label), qtext(trailingLabel), parent);
-    place_child(bar, frame_rect(x1, y1, x2, y2), follow::LEFT | follow::TOP);
-    bar->show();
+    bar->PlaceNewFixed(frame_rect(x1, y1, x2, y2), follow::LEFT | follow::TOP);
 }
 
 void QorInterface::StatusBarSet(const char *id, const char *label, const char *trailingLabel, double value) {

@@ -56,8 +56,7 @@ QorPictureButton *create_picture_button(QorInterface *app, double x, double y, c
     QSize size = on.isNull() ? QSize(1, 1) : on.size();
     QRect frame(coordinate(x), coordinate(y), size.width(), size.height());
     auto *button = new QorPictureButton(frame, qtext(id), twoState, on, off, disabledOn, disabledOff, parent);
-    place_child(button, frame, creation_mode(parent, follow::RIGHT_BOTTOM));
-    button->show();
+    button->PlaceNew(frame, follow::RIGHT_BOTTOM);
     return button;
 }
 

@@ -197,8 +197,7 @@ void create_slider(QorInterface *app, double x1, double y1, double x2, double y2
     Qt::Orientation orientation = has_keyword(options, "vertical") ? Qt::Vertical : Qt::Horizontal;
     auto *slider = new QorSlider(qtext(id), qtext(label), minimum, maximum, orientation, parent);
     slider->Bar()->triangleThumb = has_keyword(options, "triangle");
-    place_child(slider, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::RIGHT_BOTTOM));
-    slider->show();
+    slider->PlaceNew(frame_rect(x1, y1, x2, y2), follow::RIGHT_BOTTOM);
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ void add_string_view(QorInterface *app, const QRect &frame, bool preferredSize, 
     if (!parent) return;
     auto *label = new QorStringView(frame, qtext(id), qtext(text), parent);
     QRect placed = preferredSize ? QRect(frame.topLeft(), label->sizeHint()) : frame;
-    place_child(label, placed, creation_mode(parent, follow::RIGHT_BOTTOM));
-    label->show();
+    label->PlaceNew(placed, follow::RIGHT_BOTTOM);
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ void QorInterface::CreateTextControl(double x1, double y1, double x2, double y2,
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *control = new QorTextControl(qtext(id), qtext(label), qtext(text), parent);
-    place_child(control, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::RIGHT_BOTTOM));
-    control->show();
+    control->PlaceNew(frame_rect(x1, y1, x2, y2), follow::RIGHT_BOTTOM);
 }
 
 void QorInterface::TextControl(const char *id, const char *text) {

@@ -16,6 +16,15 @@ void QorWidgetBase::Queue(const std::string &text) const {
 
 void QorWidgetBase::SetFrame(const QRect &frame) { place_child(self, frame, follow_mode(self)); }
 
+void QorWidgetBase::PlaceNew(const QRect &frame, int kindDefault) {
+    PlaceNewFixed(frame, creation_mode(self, kindDefault));
+}
+
+void QorWidgetBase::PlaceNewFixed(const QRect &frame, int mode) {
+    place_child(self, frame, mode);
+    self->show();
+}
+
 // ------------------------------------------------------------ mouse state
 
 void QorWidgetBase::TakeMouse(const QMouseEvent *event, QorMouse kind) {

@@ -2,9 +2,9 @@
 // is the Qt widget class with what all of them share: the identifier as the
 // Qt object name, the mouse state the mouse queries read (kept by the same
 // event handlers for every kind), the append to its window's message buffer,
-// the tooltip, enabling and hiding, moving by the program (which records the
-// new frame for later resizes of the parent), and keyboard focus only by Tab
-// or by the program, never by a click.
+// the tooltip, enabling and hiding, placing when made and moving by the
+// program (which records the frame for later resizes of the parent), and
+// keyboard focus only by Tab or by the program, never by a click.
 #pragma once
 
 #include <QEnterEvent>
@@ -42,6 +42,12 @@ public:
     // Moves and resizes the widget (parent's pixels) and records the frame
     // from which the parent's later resizes place it.
     void SetFrame(const QRect &frame);
+    // Puts a view or control the program has just made at frame in its
+    // parent and shows it. It follows the parent's resizes by the window's
+    // layout, or by kindDefault while the layout is "standard".
+    void PlaceNew(const QRect &frame, int kindDefault);
+    // The same for a kind that follows by mode whatever the layout.
+    void PlaceNewFixed(const QRect &frame, int mode);
 
     // The mouse state.
     int mouseX = 0, mouseY = 0;                          // widget coordinates

@@ -213,8 +213,7 @@ void QorInterface::Canvas(double x1, double y1, double x2, double y2, const char
         if (!parent) return;
         if (!valid_size(frame.width(), frame.height())) return ErrorGen("Invalid bitmap size");
         auto *canvas = new QorBitmapView(frame, qtext(id), parent, this);
-        place_child(canvas, frame, creation_mode(parent, follow::RIGHT_BOTTOM));
-        canvas->show();
+        canvas->PlaceNew(frame, follow::RIGHT_BOTTOM);
     });
 }
 

@@ -229,8 +229,7 @@ void QorInterface::FileBox(double x1, double y1, double x2, double y2, const cha
     if (!parent) return;
     auto *box = new QorColumnListView(QRect(), qtext(id), horizontalScrollbar, options, parent, gui->application,
                                       QString::fromLocal8Bit(GetApplicationDirectory()));
-    place_child(box, frame_rect(x1, y1, x2, y2), follow::ALL);
-    box->show();
+    box->PlaceNewFixed(frame_rect(x1, y1, x2, y2), follow::ALL);
 }
 
 void QorInterface::FileBoxAdd(const char *id, const char *title, int position, double maxWidth, double minWidth,

@@ -119,8 +119,7 @@ void QorInterface::CreateListBox(double x1, double y1, double x2, double y2, con
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *list = new QorListView(QRect(), qtext(id), scrollbars, parent, gui->application);
-    place_child(list, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::ALL));
-    list->show();
+    list->PlaceNew(frame_rect(x1, y1, x2, y2), follow::ALL);
 }
 
 void QorInterface::ClearItems(const char *id) {

@@ -81,8 +81,7 @@ void QorInterface::CreateDropBox(double x1, double y1, double x2, double y2, con
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *box = new QorMenuField(QRect(), qtext(id), qtext(label), parent);
-    place_child(box, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::RIGHT_BOTTOM));
-    box->show();
+    box->PlaceNew(frame_rect(x1, y1, x2, y2), follow::RIGHT_BOTTOM);
 }
 
 void QorInterface::CreateItem(const char *id, const char *text) {

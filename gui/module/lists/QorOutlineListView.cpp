@@ -231,8 +231,7 @@ void QorInterface::TreeBox1(double x1, double y1, double x2, double y2, const ch
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *tree = new QorOutlineListView(QRect(), qtext(id), scrollbars, parent);
-    place_child(tree, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::ALL));
-    tree->show();
+    tree->PlaceNew(frame_rect(x1, y1, x2, y2), follow::ALL);
 }
 
 void QorInterface::TreeBox2(const char *id, const char *text) {

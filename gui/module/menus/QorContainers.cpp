@@ -68,8 +68,7 @@ void QorInterface::Tab(double x1, double y1, double x2, double y2, const char *i
     }
     auto *tabs = new QorTabView(QRect(), qtext(id), &gui->hub, parent);
     tabs->setTabPosition(position);
-    place_child(tabs, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::ALL));
-    tabs->show();
+    tabs->PlaceNew(frame_rect(x1, y1, x2, y2), follow::ALL);
 }
 
 void QorInterface::TabAdd(const char *id, const char *label) {
@@ -147,9 +146,8 @@ void QorInterface::SplitView(double x1, double y1, double x2, double y2, const c
     split->setHandleWidth(thickBar ? 10 : 5);
     split->addWidget(inner_view(this, qtext(id) + "1", split));
     split->addWidget(inner_view(this, qtext(id) + "2", split));
-    place_child(split, frame, creation_mode(parent, follow::ALL));
+    split->PlaceNew(frame, follow::ALL);
     split->SetPosition((sideBySide ? frame.width() : frame.height()) / 2);
-    split->show();
 }
 
 void QorInterface::SplitView(const char *id, const char *option, double position) {
@@ -195,10 +193,9 @@ void QorInterface::StackViews(double x1, double y1, double x2, double y2, const 
     if (!parent) return;
     auto *stack = new QorStackView(QRect(), qtext(id), parent);
     for (int i = 1; i <= count; i++) stack->addWidget(inner_view(this, qtext(id) + QString::number(i), stack));
-    place_child(stack, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::ALL));
+    stack->PlaceNew(frame_rect(x1, y1, x2, y2), follow::ALL);
     // Every page has the stack's size before anything is put into it.
     for (int i = 0; i < stack->count(); i++) stack->widget(i)->setGeometry(stack->rect());
-    stack->show();
 }
 
 void QorInterface::StackViews(const char *id, int n) {
@@ -282,19 +279,17 @@ void QorInterface::Scrollbar(const char *id, int type, const char *target) {
         QWidget *inner = find_named(holder, name);
         if (!inner || inner == holder || inner->parentWidget() != holder) continue;
         QRect frame = inner->geometry();
-        int mode = creation_mode(holder, follow::RIGHT_BOTTOM);
         QColor colour = inner->palette().color(QPalette::Window);
         auto *scroll = new QorScrollView(qtext(id), inner, vertical, horizontal, holder);
         int edge = scroll->frameWidth();
         int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         QRect outer = frame.adjusted(-edge, -edge, edge + (vertical ? bar : 0), edge + (horizontal ? bar : 0));
-        place_child(scroll, outer, mode);
+        scroll->PlaceNew(outer, follow::RIGHT_BOTTOM);
         QPalette colours = scroll->viewport()->palette();
         colours.setColor(QPalette::Window, colour);
         scroll->viewport()->setPalette(colours);
         scroll->viewport()->setAutoFillBackground(true);
         scroll->FitRanges();
-        scroll->show();
         return;
     }
     Error(target, "VIEW");

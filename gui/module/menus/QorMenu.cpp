@@ -18,8 +18,7 @@
 
 QorMenuBar::QorMenuBar(QorView *view) : QorWidget(QRect(), "menubar", view) {
     setNativeMenuBar(false);  // the bar belongs to the view, not the desktop
-    place_child(this, QRect(0, 0, view->width(), sizeHint().height()), follow::TOP | follow::LEFT_RIGHT);
-    show();
+    PlaceNewFixed(QRect(0, 0, view->width(), sizeHint().height()), follow::TOP | follow::LEFT_RIGHT);
 }
 
 QorMenuBar *QorMenuBar::Of(QorView *view, bool make) {

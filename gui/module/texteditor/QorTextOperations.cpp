@@ -87,8 +87,7 @@ void QorInterface::TextEdit(double x1, double y1, double x2, double y2, const ch
     QorView *parent = lookup_view(this, view);
     if (!parent) return;
     auto *editor = new QorText(QRect(), qtext(id), std::clamp(scrollbars, 0, 3), parent);
-    place_child(editor, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::ALL));
-    editor->show();
+    editor->PlaceNew(frame_rect(x1, y1, x2, y2), follow::ALL);
 }
 
 void QorInterface::TextAdd(const char *id, const char *text) {

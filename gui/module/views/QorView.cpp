@@ -251,8 +251,7 @@ void QorInterface::View(double x1, double y1, double x2, double y2, const char *
     QorView *parent = lookup_view(this, parentId);
     if (!parent) return;
     auto *view = new QorView(QRect(), qtext(id), parent);
-    place_child(view, frame_rect(x1, y1, x2, y2), creation_mode(parent, follow::RIGHT_BOTTOM));
-    view->show();
+    view->PlaceNew(frame_rect(x1, y1, x2, y2), follow::RIGHT_BOTTOM);
     viewList->AddView(id, view, 1);
 }
 
@@ -260,19 +259,17 @@ void QorInterface::BoxView(double x1, double y1, double x2, double y2, const cha
                            int borderType, const char *parentId) {
     QorView *parent = lookup_view(this, parentId);
     if (!parent) return;
-    int mode = creation_mode(parent, follow::RIGHT_BOTTOM);
     QRect frame = frame_rect(x1, y1, x2, y2);
     auto *box = new QorBox(QRect(), parent);
-    place_child(box, frame, mode);
+    place_child(box, frame, creation_mode(parent, follow::RIGHT_BOTTOM));
     box->SetLabel(qtext(label));
     box->SetBorder(borderType);
     // The inner view keeps 3 pixels to the sides and the bottom and leaves
     // room for the label above.
     int width = frame.width() - 1, height = frame.height() - 1;
     auto *view = new QorView(QRect(), qtext(id), box);
-    place_child(view, frame_rect(3, 12, width - 3, height - 3), mode);
+    view->PlaceNew(frame_rect(3, 12, width - 3, height - 3), follow::RIGHT_BOTTOM);
     box->show();
-    view->show();
     viewList->AddView(id, view, 1);
 }
 
