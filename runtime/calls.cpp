@@ -169,10 +169,10 @@ inline void release_call(symlist *list) {
         last_home->next = nullptr;
     }
     if (shape->texts) {
-        for (int i = 1; i < shape->records; i++)
-            if (shape->home[i].type == SYM_STRING) {
-                qs_unref(shape->home[i].str);
-                shape->home[i].str = nullptr;
+        for (symbol *h = shape->home + 1, *end = last_home; h <= end; h++)
+            if (h->type == SYM_STRING) {
+                qs_unref(h->str);
+                h->str = nullptr;
             }
     }
     if (list->evicted)
@@ -752,8 +752,11 @@ bool can_call_with_numbers(command *call, int count) {
 void call_with_numbers(command *call, const double *args, int count) {
     auto *shape = call->call_shape_of();
     symbol *h = open_home(shape, count);
-    for (int i = 0; i < count; i++, h++) h->value = args[i];
-    start_missing(shape, h);
+    // Along the chain of the records: a loop the compiler does not set up
+    // for many numbers (there are a few).
+    symbol *given = h;
+    for (int i = 0; i < count; i++, given = given->next) given->value = args[i];
+    start_missing(shape, h + count);
     push_return_address(stRETADDCALL, call);
     current = shape->last;
 }
@@ -764,7 +767,7 @@ bool exits_with_number(command *exit) {
     return exit->exit_class() == 2 && exit->next->next->expected_result() == 1;
 }
 
-bool return_number(command *exit, double value) {
+bool returned(command *exit) {
     symlist *list = symhead;
     call_shape *shape = list->shape;
     if (!shape || exit->exit_class() != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
@@ -773,10 +776,13 @@ bool return_number(command *exit, double value) {
     finish_call(list);
     stackhead = ret;
     current = ret->caller;
+    return true;
+}
+
+void hand_on_result(double value) {
     push_operand(value);
     command *next = current->next;
     if (next->type == cmd::CLEARREFS && return_home(next)) pass_on_results();
-    return true;
 }
 
 void pushsymlist(command *cmd) {

@@ -44,10 +44,13 @@ void call_with_numbers(command *call, const double *args, int count);
 // Whether a CLEARREFS is the exit of a SUB returning a number given.
 bool exits_with_number(command *exit);
 // At the exit CLEARREFS of a call made in one step, with the number it
-// returns in hand (nothing of it on the stack): does the exit and hands the
-// number to what follows the call, as clearrefs would; false, with nothing
-// done, when the commands must do it.
-bool return_number(command *exit, double value);
+// returns in hand (nothing of it on the stack): does the exit (caches,
+// list, depth, return address) and leaves current at the call; false, with
+// nothing done, when the commands must do it. hand_on_result then gives
+// the number to what follows the call as RET_FROM_FUN would, unless fused
+// code after the call takes it.
+bool returned(command *exit);
+void hand_on_result(double value);
 
 // For popsymlist, at a list of a call made in one step: untraced, the whole
 // release (leave_call); traced, the home records give up their values and

@@ -135,12 +135,22 @@ inline const qstring *slot_text(double d) {
 }  // namespace fusion
 
 struct fused_run {
-    command *start;  // the command it is built at
+    command *start;  // the command it is built at (a continuation: the call)
     int ends;        // hand-backs at code it could not compile (END), counted
                      // up to the number that has it built again
     int count;
+    // A continuation, the code after a call that goes on with the number
+    // returned: the entries it takes over from the value stack when it
+    // starts (the number on top among them), which of them are markers and
+    // which of those SWITCH marks. 0 for code starting with nothing.
+    int entry_depth;
+    uint32_t entry_markers, entry_switches;
     fusion::op ops[1];
 };
 
 // Builds the fused code starting at `start`, or returns &not_fusable.
 fused_run *build_fused(command *start);
+// Builds the continuation of the resolved call `call`, its code starting at
+// the command after the call with `depth` entries (`markers`, `switches`
+// as above) below the number returned; or returns &not_fusable.
+fused_run *build_continuation(command *call, int depth, uint32_t markers, uint32_t switches);

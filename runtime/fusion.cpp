@@ -53,9 +53,8 @@ constexpr int REBUILD_AFTER = 50;
     return true;
 }
 
-inline bool built(const fused_run *run) {
-    return run && run != &seen_once && run != &seen_twice && run != &not_fusable;
-}
+// The markers (seen_once, seen_twice, not_fusable) have no operations.
+inline bool built(const fused_run *run) { return run && run->count > 0; }
 
 // The variable of a PUSHDBLSYM or POPDBLSYM.
 inline double *variable_of(command *c) {
@@ -89,14 +88,80 @@ double *element(command *c, const double *top, int count) {
 // reached; the code built before stays unused (it is running now). Once,
 // whatever comes of it: the new code counts no hand-backs.
 void build_again(const fused_run *run) {
-    fused_run *fresh = build_fused(run->start);
+    fused_run *fresh = run->entry_depth ? build_continuation(run->start, run->entry_depth - 1, run->entry_markers,
+                                                             run->entry_switches)
+                                        : build_fused(run->start);
     if (fresh == &not_fusable) return;
     fresh->ends = REBUILD_AFTER;
     run->start->fused = fresh;
 }
 
+// The most entries of the value stack a continuation takes over.
+constexpr int MOST_ENTRIES = 16;
+
+// At a return from fused code to `call`, whose continuation (kept in the
+// call's own `fused`) is not built: on the third return the code after the
+// call is built as one, starting with the numbers, free entries and SWITCH
+// marks on top of the value stack (the entries the caller had pushed
+// before the call, down to the first of another kind) and the number
+// returned above them. The code built, or NULL.
+[[gnu::noinline]] const fused_run *note_return(command *call) {
+    fused_run *&after = call->fused;
+    if (after == nullptr) {
+        after = &seen_once;
+        return nullptr;
+    }
+    if (after == &seen_once) {
+        after = &seen_twice;
+        return nullptr;
+    }
+    int depth = 0;
+    uint32_t markers = 0, switches = 0;
+    stackslot *top[MOST_ENTRIES];
+    for (stackslot *head = stackhead; head != stackroot && depth < MOST_ENTRIES; head = head->next) {
+        stackslot *e = head->next;
+        if (e->type != stNUMBER && e->type != stFREE && e->type != stSWITCH_MARK) break;
+        top[depth++] = e;
+    }
+    for (int i = 0; i < depth; i++) {
+        stackslot *e = top[depth - 1 - i];  // the deepest first
+        if (e->type != stNUMBER) markers |= 1u << i;
+        if (e->type == stSWITCH_MARK) switches |= 1u << i;
+    }
+    after = build_continuation(call, depth, markers, switches);
+    return built(after) ? after : nullptr;
+}
+
+// The entries a continuation starts with, from the top of the value stack
+// into s (the number returned goes above them): true when they are of the
+// kinds it was built for, and then they leave the stack; false, with the
+// stack as it was, otherwise.
+inline bool take_entries(const fused_run *after, double *s) {
+    stackslot *head = stackhead;
+    for (int i = after->entry_depth - 2; i >= 0; i--) {
+        if (head == stackroot) return false;
+        stackslot *e = head->next;
+        uint32_t bit = 1u << i;
+        if (!(after->entry_markers & bit)) {
+            if (e->type != stNUMBER) return false;
+            s[i] = e->value;
+        } else {
+            bool mark = after->entry_switches & bit;
+            if (e->type != (mark ? stSWITCH_MARK : stFREE)) return false;
+            s[i] = mark ? 1 : 0;
+        }
+        head = e;
+    }
+    stackhead = head;
+    return true;
+}
+
 // Runs the operations. Each one ends by jumping straight to the code of the
 // next (NEXT), so that every operation has a jump of its own to predict.
+// Calls from it go on in the SUB's fused code, and returns in the code
+// after the call, with all of the calls' state on the value stack and in
+// the lists as the commands keep it (no frames of its own): a hand-back
+// anywhere leaves what the commands would have left.
 bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
@@ -121,6 +186,7 @@ bool execute(const fused_run *run) {
     double s[MAX_DEPTH];
     int sp = 0;
     bool chained = false;  // gone on into a SUB's code: the first command has been done
+    const fused_run *here = run;  // the code running now
     const op *ops = run->ops;
     const op *o = ops;
 
@@ -323,17 +389,33 @@ op_CALL: {
     if (!can_call_with_numbers(o->cmd, count)) goto hand_back;
     leave(s, sp - count - 1, o->markers, o->texts, nullptr);
     call_with_numbers(o->cmd, s + sp - count, count);
-    // Straight on into the SUB's own fused code when it has been built.
+    // Straight on into the SUB's own fused code when it has been built; the
+    // execution loop gets to see signals and the end of the run first.
     const fused_run *body = current->next->fused;
-    if (!built(body)) return true;
+    if (!built(body) || pending_signal || endreason) return true;
+    here = body;
     ops = o = body->ops;
     sp = 0;
     chained = true;
     goto *code_of[o->code];
 }
-op_EXIT:
-    if (!return_number(o->cmd, s[0])) goto hand_back;
+op_EXIT: {
+    double value = s[0];
+    if (!returned(o->cmd)) goto hand_back;
+    // Straight on in the code after the call when it has been built.
+    const fused_run *after = current->fused;
+    if (!built(after)) after = after == &not_fusable ? nullptr : note_return(current);
+    if (after && !pending_signal && !endreason && take_entries(after, s)) {
+        sp = after->entry_depth;
+        s[sp - 1] = value;
+        here = after;
+        ops = o = after->ops;
+        chained = true;
+        goto *code_of[o->code];
+    }
+    hand_on_result(value);
     return true;
+}
 op_FUNC1:
     s[sp - 1] = pure_number(o->count, s[sp - 1], 0);
     NEXT;
@@ -401,8 +483,7 @@ op_JUMP:
 op_END:
     return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 op_UNRUN:
-    if (!chained && run->ends < REBUILD_AFTER && ++const_cast<fused_run *>(run)->ends == REBUILD_AFTER)
-        build_again(run);
+    if (here->ends < REBUILD_AFTER && ++const_cast<fused_run *>(here)->ends == REBUILD_AFTER) build_again(here);
     return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 
 #define ARITHMETIC_BODIES(name, result, allowed) \

@@ -184,7 +184,7 @@ struct builder {
     void path(command *c, shape s);
     // One command; false ends the path.
     bool step(command *&c, shape &s);
-    bool build();
+    bool build(const shape &entry);
 };
 
 bool builder::step(command *&c, shape &s) {
@@ -408,9 +408,9 @@ void builder::path(command *c, shape s) {
     }
 }
 
-bool builder::build() {
+bool builder::build(const shape &entry) {
     gosub = nullptr;
-    path(start, shape{});
+    path(start, entry);
     // Open targets: join code already compiled, or compile on from there
     // while there is room; the rest leave.
     for (int w = 0; w < work_count; w++) {
@@ -616,7 +616,10 @@ void folder::close_loops() {
 
 }  // namespace
 
-fused_run *build_fused(command *start) {
+namespace {
+// The code from `start` on with the local stack `entry` at its start, kept
+// as built at `at`.
+fused_run *build_from(command *at, command *start, const shape &entry) {
     if (ops_built > OPS_BUDGET || !start->prev) return &not_fusable;
     auto *b = static_cast<builder *>(std::malloc(sizeof(builder)));
     auto *f = static_cast<folder *>(std::malloc(sizeof(folder)));
@@ -625,15 +628,18 @@ fused_run *build_fused(command *start) {
         b->start = start;
         b->n = b->seen_count = b->work_count = 0;
         b->gosub = nullptr;
-        if (b->build()) {
+        if (b->build(entry)) {
             new (f) folder(b->ops, b->n);
             int count = f->run();
             size_t size = sizeof(fused_run) + sizeof(op) * size_t(count);
             run = static_cast<fused_run *>(std::malloc(size));
             if (run) {
-                run->start = start;
+                run->start = at;
                 run->ends = 0;
                 run->count = count;
+                run->entry_depth = entry.depth;
+                run->entry_markers = entry.markers;
+                run->entry_switches = entry.switches;
                 std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
                 ops_built += count;
             } else {
@@ -644,6 +650,18 @@ fused_run *build_fused(command *start) {
     std::free(b);
     std::free(f);
     return run;
+}
+}  // namespace
+
+fused_run *build_fused(command *start) { return build_from(start, start, shape{}); }
+
+fused_run *build_continuation(command *call, int depth, uint32_t markers, uint32_t switches) {
+    if (depth >= MAX_DEPTH) return &not_fusable;
+    shape entry;
+    entry.depth = depth + 1;
+    entry.markers = markers;
+    entry.switches = switches;
+    return build_from(call, call->next, entry);
 }
 
 void forget_fused_budget() { ops_built = 0; }
