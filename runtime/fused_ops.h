@@ -30,6 +30,26 @@
     X(EQ, num_eq(l, r))      \
     X(NE, num_ne(l, r))
 
+// The forms of a fused FOR step by where its start and end come from: K
+// the constant in src, V the variable in src, S popped from the local stack
+// (`popped` of them). The step is src[2]. Only the forms without S can be
+// at the end of their loop's body (the bounds of the others are computed
+// by operations before the step).
+#define FOR_LOOP_FORMS(X, direction) \
+    X(KK, K, K, 0, direction)        \
+    X(KV, K, V, 0, direction)        \
+    X(VK, V, K, 0, direction)        \
+    X(VV, V, V, 0, direction)
+#define FOR_FORMS(X, direction)   \
+    FOR_LOOP_FORMS(X, direction)  \
+    X(SK, S, K, 1, direction)     \
+    X(SV, S, V, 1, direction)     \
+    X(SS, S, S, 2, direction)
+// And by its step: UP a constant above 0, DOWN one below 0 (one pair of
+// comparisons decides), ANY a constant or variable of any sign.
+#define FOR_DIRECTIONS(FORMS, X) FORMS(X, UP) FORMS(X, DOWN) FORMS(X, ANY)
+constexpr int FOR_FORM_COUNT = 7, FOR_LOOP_FORM_COUNT = 4;
+
 namespace fusion {
 
 enum opcode : uint8_t {
@@ -50,9 +70,6 @@ enum opcode : uint8_t {
     RESET,     // RESETSKIPONCE: the FOR loop's next SKIPONCE skips
     FORSTEP,   // SKIPONCE in aux: the last `count` bounds from src, the rest popped; step;
                // inside goes on, outside to `target` (or leaves)
-    FORSTEP3,  // FORSTEP with all three bounds from src
-    FORLOOP3,  // FORSTEP3 at the end of its loop's body, the step in `count`:
-               // inside goes to the body after the step
     GOSUB,     // push the return address of the resolved GOSUB cmd, go on in its subroutine
     RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
     CALL,      // the resolved call cmd of a SUB taking numbers, its `count` arguments on top
@@ -91,8 +108,19 @@ enum opcode : uint8_t {
 #define VARIABLE_CONSTANT_CODES(name, result) name##VK, name##VKD, name##VV, name##VVD,
     FUSED_COMPARISONS(VARIABLE_CONSTANT_CODES)
 #undef VARIABLE_CONSTANT_CODES
+    // FOR_<form>_<direction>: FORSTEP with its bounds read as the form
+    // says. NEXT_<form>_<direction>: such a step at the end of its loop's
+    // body (the jump back to it replaced by the step), inside going to the
+    // body through `go`.
+#define FOR_CODES(form, from, to, popped, direction) FOR_##form##_##direction,
+    FOR_DIRECTIONS(FOR_FORMS, FOR_CODES)
+#undef FOR_CODES
+#define NEXT_CODES(form, from, to, popped, direction) NEXT_##form##_##direction,
+    FOR_DIRECTIONS(FOR_LOOP_FORMS, NEXT_CODES)
+#undef NEXT_CODES
     OPCODE_COUNT
 };
+static_assert(OPCODE_COUNT <= 256, "an opcode fits its byte");
 
 // A number an operation reads itself: the variable of a PUSHDBLSYM, or the
 // constant k when `var` is NULL. A text likewise: the variable of a
@@ -111,8 +139,13 @@ struct op {
     uint32_t texts;    // which of those numbers stand for texts (text_slot)
     command *cmd;      // the first command done: where to hand back (END: the command to run next)
     command *aux;      // the command whose work it is, when not cmd
-    double k;
+    union {
+        double k;
+        command *variable;  // FOR_ and NEXT_ steps: the PUSHDBLSYM of the loop's variable
+    };
     source src[3];
+    const op *go;      // where `target` leads once the code is in place (NULL to leave);
+                       // of a NEXT_ step, the body of its loop
 };
 
 constexpr int MAX_DEPTH = 32;

@@ -166,7 +166,7 @@ bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
         &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
-        &&op_FORSTEP, &&op_FORSTEP3, &&op_FORLOOP3, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
+        &&op_FORSTEP, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
         &&op_TEXT, &&op_TEXTK, &&op_TFUNC1, &&op_TFUNC2, &&op_TFUNC3, &&op_CODEAT,
         &&op_TFUNC1S, &&op_TFUNC3S, &&op_CODEATS,
         &&op_SWMARK, &&op_CASE, &&op_CASEKD, &&op_SWEND, &&op_JUMP, &&op_END, &&op_UNRUN,
@@ -181,6 +181,12 @@ bool execute(const fused_run *run) {
 #define VARIABLE_CONSTANT_LABELS(name, result) &&op_##name##VK, &&op_##name##VKD, &&op_##name##VV, &&op_##name##VVD,
         FUSED_COMPARISONS(VARIABLE_CONSTANT_LABELS)
 #undef VARIABLE_CONSTANT_LABELS
+#define FOR_LABELS(form, from, to, popped, direction) &&op_FOR_##form##_##direction,
+        FOR_DIRECTIONS(FOR_FORMS, FOR_LABELS)
+#undef FOR_LABELS
+#define NEXT_LABELS(form, from, to, popped, direction) &&op_NEXT_##form##_##direction,
+        FOR_DIRECTIONS(FOR_LOOP_FORMS, NEXT_LABELS)
+#undef NEXT_LABELS
     };
     static_assert(sizeof code_of / sizeof code_of[0] == OPCODE_COUNT, "one label per operation");
     double s[MAX_DEPTH];
@@ -191,16 +197,25 @@ bool execute(const fused_run *run) {
     const op *o = ops;
 
 #define NEXT goto *code_of[(++o)->code]
-// Goes to operation t. On the way back (a loop) the execution loop gets to
-// see signals and the end of the run, at the command of that operation.
-#define GO_TO(t)                                                   \
-    do {                                                           \
-        const op *to_op = ops + (t);                               \
-        if (to_op <= o && (pending_signal || endreason))           \
+// Goes to the operation `to`. On the way back (a loop) the execution loop
+// gets to see signals and the end of the run, at the command of that
+// operation; BACK_TO is a way known to go back.
+#define BACK_TO(to)                                                               \
+    do {                                                                          \
+        const op *to_op = (to);                                                   \
+        if (pending_signal || endreason)                                          \
             return leave(s, sp, to_op->markers, to_op->texts, to_op->cmd->prev); \
-        o = to_op;                                                 \
-        goto *code_of[o->code];                                    \
+        o = to_op;                                                                \
+        goto *code_of[o->code];                                                   \
     } while (0)
+#define GO(to)                                 \
+    do {                                       \
+        const op *to_ = (to);                  \
+        if (to_ <= o) BACK_TO(to_);            \
+        o = to_;                               \
+        goto *code_of[o->code];                \
+    } while (0)
+#define GO_TO(t) GO(ops + (t))
 // A number from a source into x; an unknown variable hands back.
 #define FETCH(x, source)                                \
     double x;                                           \
@@ -297,7 +312,7 @@ op_SHORT: {
     if (truth != (o->cmd->type == cmd::ORSHORT)) NEXT;  // not taken: the right operand follows
     s[sp] = s[sp - 1];
     sp++;
-    if (o->target >= 0) GO_TO(o->target);
+    if (o->go) GO(o->go);
     command *jump = o->cmd->next;
     return leave(s, sp, o->markers, o->texts, jump->type == cmd::QGOTO ? jump->jump_cache : o->cmd);
 }
@@ -322,7 +337,7 @@ op_FORSTEP: {
         FETCH(step, o->src[2]);
         bound[2] = step;
     }
-    double *v = variable_of(static_cast<command *>(skip->jump_cache));
+    double *v = variable_of(o->variable);
     if (!v) goto hand_back;
     for (int j = 0; j < popped; j++) bound[j] = s[sp - popped + j];
     sp -= popped;
@@ -336,32 +351,72 @@ op_FORSTEP: {
     if (for_in_range(from, to, step, value)) NEXT;
     goto left_loop;
 }
-// The step of a FOR loop with all three bounds from src: `inside` when the
-// variable stays within them.
-#define FOR_STEP3(inside)                                                     \
-    {                                                                         \
-        FETCH(from, o->src[0]);                                               \
-        FETCH(to, o->src[1]);                                                 \
-        FETCH(step, o->src[2]);                                               \
-        command *skip = o->aux;                                               \
-        double *v = variable_of(static_cast<command *>(skip->jump_cache));    \
-        if (!v) goto hand_back;                                               \
-        if (skip->operand) {                                                  \
-            skip->operand = 0;                                                \
-            *v = from - step;                                                 \
-        }                                                                     \
-        double value = *v + step;                                             \
-        *v = value;                                                           \
-        if (for_in_range(from, to, step, value)) inside;                     \
-        goto left_loop;                                                       \
+// The FOR steps by form (fused_ops.h): each bound read as its form says,
+// the step a constant for UP and DOWN (whose sign picks the comparisons).
+#define BOUND_K(x, i, popped) double x = o->src[i].k;
+#define BOUND_V(x, i, popped)                        \
+    double x;                                        \
+    {                                                \
+        double *bound_ = variable_of(o->src[i].var); \
+        if (!bound_) goto hand_back;                 \
+        x = *bound_;                                 \
     }
-op_FORSTEP3:
-    FOR_STEP3(NEXT)
-op_FORLOOP3:
-    FOR_STEP3(GO_TO(o->count + 1))
-#undef FOR_STEP3
+#define BOUND_S(x, i, popped) double x = s[sp - (popped) + (i)];
+#define STEP_UP(x) double x = o->src[2].k;
+#define STEP_DOWN(x) double x = o->src[2].k;
+#define STEP_ANY(x) FETCH(x, o->src[2])
+#define INSIDE_UP(from, to, step, value) for_in_range_up(from, to, value)
+#define INSIDE_DOWN(from, to, step, value) for_in_range_down(from, to, value)
+#define INSIDE_ANY(from, to, step, value) for_in_range(from, to, step, value)
+#define FOR_BODIES(form, from_kind, to_kind, popped, direction)  \
+    op_FOR_##form##_##direction: {                               \
+        BOUND_##from_kind(from, 0, popped);                      \
+        BOUND_##to_kind(to, 1, popped);                          \
+        STEP_##direction(step);                                  \
+        double *v = variable_of(o->variable);                    \
+        if (!v) goto hand_back;                                  \
+        sp -= popped;                                            \
+        command *skip = o->aux;                                  \
+        if (skip->operand) { /* the first pass: from from on */  \
+            skip->operand = 0;                                   \
+            *v = from - step;                                    \
+        }                                                        \
+        double value = *v + step;                                \
+        *v = value;                                              \
+        if (INSIDE_##direction(from, to, step, value)) NEXT;     \
+        goto left_loop;                                          \
+    }
+    FOR_DIRECTIONS(FOR_FORMS, FOR_BODIES)
+#undef FOR_BODIES
+// At the end of the body the loop has had its first pass: its RESETSKIPONCE
+// is right before the bounds, so the step at the head has run since (the
+// jump right after the RESETSKIPONCE stays a jump to the head).
+#define NEXT_BODIES(form, from_kind, to_kind, popped, direction) \
+    op_NEXT_##form##_##direction: {                              \
+        BOUND_##from_kind(from, 0, 0);                           \
+        BOUND_##to_kind(to, 1, 0);                               \
+        STEP_##direction(step);                                  \
+        double *v = variable_of(o->variable);                    \
+        if (!v) goto hand_back;                                  \
+        double value = *v + step;                                \
+        *v = value;                                              \
+        if (INSIDE_##direction(from, to, step, value)) BACK_TO(o->go); \
+        goto left_loop;                                          \
+    }
+    FOR_DIRECTIONS(FOR_LOOP_FORMS, NEXT_BODIES)
+#undef NEXT_BODIES
+#undef BOUND_K
+#undef BOUND_V
+#undef BOUND_S
+#undef STEP_UP
+#undef STEP_DOWN
+#undef STEP_ANY
+#undef INSIDE_UP
+#undef INSIDE_DOWN
+#undef INSIDE_ANY
 left_loop:
-    // The FOR step (in aux) found the variable past the bounds.
+    // The FOR step (in aux) found the variable past the bounds. (The `go`
+    // of a NEXT_ step leads to its body.)
     if (o->target >= 0) GO_TO(o->target);
     {
         command *decide = o->aux->step_decide();
@@ -479,7 +534,7 @@ op_SWEND:
     sp = o->count;
     NEXT;
 op_JUMP:
-    GO_TO(o->target);
+    GO(o->go);
 op_END:
     return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 op_UNRUN:
@@ -617,7 +672,7 @@ op_UNRUN:
 
 decided_false:
     // The DECIDE (in aux) found its condition false.
-    if (o->target >= 0) GO_TO(o->target);
+    if (o->go) GO(o->go);
     {
         command *skipped = o->aux->next;
         return leave(s, sp, o->markers, o->texts, skipped->type == cmd::QGOTO ? skipped->jump_cache : o->aux);
@@ -626,6 +681,8 @@ decided_false:
 #undef FETCH
 #undef FETCH_TEXT
 #undef GO_TO
+#undef GO
+#undef BACK_TO
 #undef NEXT
 hand_back:
     // The commands from this operation's first one on run themselves (and

@@ -71,6 +71,32 @@ bool is_comparison(opcode c) { return c >= LT && c < LTVK && (c - LT) % 6 == 0; 
 opcode variable_constant(opcode c) { return opcode(LTVK + (c - LT) / 6 * 4); }
 bool is_push(const op &o) { return o.code == K || o.code == V; }
 
+// The FOR_ step for the `folded` pushes of its last bounds at `pushes`
+// (the others popped): by whether the start and end are constants,
+// variables or popped, and by the sign of a constant step.
+opcode for_step_code(const op *pushes, int folded) {
+    const op &step = pushes[folded - 1];
+    int direction = step.code == V || !(step.k > 0 || step.k < 0) ? 2 : step.k > 0 ? 0 : 1;  // 0 and NaN: any
+    int form;
+    if (folded == 3)
+        form = (pushes[0].code == V ? 2 : 0) + (pushes[1].code == V ? 1 : 0);
+    else if (folded == 2)
+        form = pushes[0].code == V ? 5 : 4;
+    else
+        form = 6;
+    return opcode(FOR_KK_UP + direction * FOR_FORM_COUNT + form);
+}
+
+bool is_for_step(opcode c) { return c >= FOR_KK_UP && c < FOR_KK_UP + 3 * FOR_FORM_COUNT; }
+
+// The NEXT_ form of a FOR_ step at the end of its loop, or END when its
+// form has popped bounds.
+opcode loop_step_code(opcode head) {
+    int direction = (head - FOR_KK_UP) / FOR_FORM_COUNT, form = (head - FOR_KK_UP) % FOR_FORM_COUNT;
+    if (form >= FOR_LOOP_FORM_COUNT) return END;
+    return opcode(NEXT_KK_UP + direction * FOR_LOOP_FORM_COUNT + form);
+}
+
 source source_of(const op &push) { return push.code == V ? source{push.cmd, 0} : source{nullptr, push.k}; }
 
 bool is_text_push(const op &o) { return o.code == TEXT || o.code == TEXTK; }
@@ -231,6 +257,12 @@ bool builder::step(command *&c, shape &s) {
     case cmd::NEGATE:
     case cmd::NOT:
         if (!s.numbers(1)) return false;
+        if (c->type == cmd::NEGATE && n > 0 && ops[n - 1].code == K && ops[n - 1].cmd == c->prev) {
+            // A negative constant (its sign is an operation of its own).
+            ops[n - 1].k = -ops[n - 1].k;
+            c = c->next;
+            return true;
+        }
         emit(c->type == cmd::NEGATE ? NEG : NOT, c, s);
         c = c->next;
         return true;
@@ -282,7 +314,7 @@ bool builder::step(command *&c, shape &s) {
         command *decide = c->step_decide();
         command *out = decide->next;
         if (out == cmdhead || out->next == cmdhead) return false;
-        emit(FORSTEP, c, s);
+        emit(FORSTEP, c, s).variable = c->jump_cache;
         s.pop(3);
         later(n - 1, after_jump(out), s);
         c = out->next;
@@ -481,8 +513,9 @@ struct folder {
     // Tries the folds at i; the number of operations folded, 0 for none.
     int fold_at(int i);
     int run();
-    // A jump back to a FOR step with all its bounds read directly becomes
-    // a copy of the step, which goes on in the loop's body from there.
+    // A jump back to a FOR step with all its bounds read directly, at the
+    // end of the loop's body, becomes a copy of the step (NEXT_), which goes
+    // on in the body from there.
     void close_loops();
 };
 
@@ -513,7 +546,7 @@ int folder::fold_at(int i) {
     if (is_push(a)) {
         for (int k = 1; k <= 3 && inner_free(i, k + 1); k++) {
             if (in[i + k].code == FORSTEP) {
-                op &f = start_fold(i, k + 1, k == 3 ? FORSTEP3 : FORSTEP, in[i + k]);
+                op &f = start_fold(i, k + 1, for_step_code(in + i, k), in[i + k]);
                 f.count = uint16_t(k);
                 for (int j = 0; j < k; j++) f.src[3 - k + j] = source_of(in[i + j]);
                 return k + 1;
@@ -604,13 +637,29 @@ int folder::run() {
     return m;
 }
 
+// A jump is reached only from the operation before it (no target leads to
+// one); after the loop's RESET it enters the loop, whose first pass the
+// head does.
 void folder::close_loops() {
     for (int j = 0; j < m; j++) {
         const int head = out[j].target;
-        if (out[j].code != JUMP || head < 0 || out[head].code != FORSTEP3) continue;
+        if (out[j].code != JUMP || head < 0 || !is_for_step(out[head].code)) continue;
+        if (j > 0 && out[j - 1].code == RESET) continue;
+        opcode code = loop_step_code(out[head].code);
+        if (code == END) continue;
         out[j] = out[head];
-        out[j].code = FORLOOP3;
+        out[j].code = code;
         out[j].count = uint16_t(head);
+    }
+}
+
+// Resolves where each operation's target leads, now that the code is in
+// its place.
+void place(fused_run *run) {
+    for (int i = 0; i < run->count; i++) {
+        op &o = run->ops[i];
+        o.go = o.target >= 0 ? run->ops + o.target : nullptr;
+        if (o.code >= NEXT_KK_UP && o.code < NEXT_KK_UP + 3 * FOR_LOOP_FORM_COUNT) o.go = run->ops + o.count + 1;
     }
 }
 
@@ -641,6 +690,7 @@ fused_run *build_from(command *at, command *start, const shape &entry) {
                 run->entry_markers = entry.markers;
                 run->entry_switches = entry.switches;
                 std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
+                place(run);
                 ops_built += count;
             } else {
                 run = &not_fusable;

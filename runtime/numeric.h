@@ -47,9 +47,12 @@ inline bool num_ge(double l, double r) { return l >= r; }
 inline bool num_eq(double l, double r) { return l == r; }
 inline bool num_ne(double l, double r) { return !(l == r); }
 
-// Whether a FOR loop with these bounds goes on with its variable at v.
+// Whether a FOR loop with these bounds goes on with its variable at v; the
+// first two for a step known to be above and below 0.
+inline bool for_in_range_up(double from, double to, double v) { return from <= v && v <= to; }
+inline bool for_in_range_down(double from, double to, double v) { return to <= v && v <= from; }
 inline bool for_in_range(double from, double to, double step, double v) {
-    return (step >= 0 && from <= v && v <= to) || (step <= 0 && to <= v && v <= from);
+    return (step >= 0 && for_in_range_up(from, to, v)) || (step <= 0 && for_in_range_down(from, to, v));
 }
 
 // The arithmetic of DBLADD, DBLMIN, DBLMUL, DBLDIV and DBLPOW by kind; false
