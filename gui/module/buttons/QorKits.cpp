@@ -19,14 +19,11 @@
 
 QorSpinner::QorSpinner(const QPoint &at, const QString &name, const QString &labelText, int minimum, int maximum,
                        int step, QWidget *parent)
-    : QorWidget(QRect(), name, parent), label(new QLabel(this)), field(new QSpinBox(this)) {
-    label->setTextFormat(Qt::PlainText);
-    label->setText(labelText);
+    : QorLabelledField(name, labelText, parent) {
     // A range the wrong way round is taken the right way round; a step
     // below 1 is 1.
     field->setRange(std::min(minimum, maximum), std::max(minimum, maximum));
     field->setSingleStep(std::max(step, 1));
-    setFocusProxy(field);
     setGeometry(QRect(at, sizeHint()));
 }
 
@@ -50,11 +47,7 @@ QString QorSpinner::Describe() const {
         .arg(field->singleStep());
 }
 
-void QorSpinner::resizeEvent(QResizeEvent *) {
-    int fieldWidth = std::min(field->sizeHint().width(), width());
-    label->setGeometry(0, 0, width() - fieldWidth, height());
-    field->setGeometry(width() - fieldWidth, 0, fieldWidth, height());
-}
+int QorSpinner::Divider() const { return width() - std::min(field->sizeHint().width(), width()); }
 
 // ---------------------------------------------------------- calendar
 

@@ -6,30 +6,26 @@
 #pragma once
 
 #include <QDateEdit>
-#include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
 
 #include "gui/module/buttons/QorControl.h"
+#include "gui/module/buttons/QorLabelledField.h"
 #include "gui/module/core/QorWidget.h"
 
-class QorSpinner : public QorWidget<QWidget>, public QorControl {
+class QorSpinner : public QorLabelledField<QSpinBox> {
 public:
     QorSpinner(const QPoint &at, const QString &name, const QString &label, int minimum, int maximum, int step,
                QWidget *parent);
     void SetLabel(const QString &text) override;
     void SetValue(int value) { field->setValue(value); }
     int Value() const { return field->value(); }
-    QSpinBox *Field() const { return field; }
     QSize sizeHint() const override;
     QString Describe() const override;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QLabel *label;
-    QSpinBox *field;
+    // The field keeps its preferred width at the right edge.
+    int Divider() const override;
 };
 
 // The date field. Day-first order (order flag 0) or month first (1);

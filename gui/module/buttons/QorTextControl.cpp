@@ -9,36 +9,29 @@
 #include <algorithm>
 
 QorTextControl::QorTextControl(const QString &name, const QString &labelText, const QString &text, QWidget *parent)
-    : QorWidget(QRect(), name, parent), label(new QLabel(this)), input(new QLineEdit(text, this)) {
-    label->setTextFormat(Qt::PlainText);
-    label->setText(labelText);
-    setFocusProxy(input);
-    connect(input, &QLineEdit::editingFinished, this, [this] { Queue(Identifier() + ":" + utf8(Text()) + "|"); });
+    : QorLabelledField(name, labelText, parent, text) {
+    connect(field, &QLineEdit::editingFinished, this, [this] { Queue(Identifier() + ":" + utf8(Text()) + "|"); });
 }
 
-int QorTextControl::Divider() const { return label->fontMetrics().horizontalAdvance(label->text()) + 5; }
+int QorTextControl::InputX() const { return label->fontMetrics().horizontalAdvance(label->text()) + 5; }
+
+int QorTextControl::Divider() const { return std::min(InputX(), width()); }
 
 void QorTextControl::SetLabel(const QString &text) {
     label->setText(text);
-    resizeEvent(nullptr);
+    PlaceParts();
 }
 
 QString QorTextControl::Describe() const {
     return QString("label=%1 input-x=%2 text=%3%4")
         .arg(label->text())
-        .arg(input->x())
-        .arg(input->text(), input->echoMode() == QLineEdit::Password ? " password" : "");
+        .arg(field->x())
+        .arg(field->text(), field->echoMode() == QLineEdit::Password ? " password" : "");
 }
 
 QSize QorTextControl::sizeHint() const {
-    QSize field = input->sizeHint();
-    return QSize(Divider() + field.width(), std::max(field.height(), label->sizeHint().height()));
-}
-
-void QorTextControl::resizeEvent(QResizeEvent *) {
-    int divider = std::min(Divider(), width());
-    label->setGeometry(0, 0, divider, height());
-    input->setGeometry(divider, 0, width() - divider, height());
+    QSize input = field->sizeHint();
+    return QSize(InputX() + input.width(), std::max(input.height(), label->sizeHint().height()));
 }
 
 namespace {

@@ -3,28 +3,25 @@
 // commits it: Return, or leaving the input after changing it.
 #pragma once
 
-#include <QLabel>
 #include <QLineEdit>
 
-#include "gui/module/buttons/QorControl.h"
-#include "gui/module/core/QorWidget.h"
+#include "gui/module/buttons/QorLabelledField.h"
 
-class QorTextControl : public QorWidget<QWidget>, public QorControl {
+class QorTextControl : public QorLabelledField<QLineEdit> {
 public:
     QorTextControl(const QString &name, const QString &label, const QString &text, QWidget *parent);
     void SetLabel(const QString &label) override;
-    QString Text() const { return input->text(); }
-    void SetText(const QString &text) { input->setText(text); }
-    void SetPassword(bool hidden) { input->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal); }
-    QLineEdit *Input() const { return input; }
+    QString Text() const { return field->text(); }
+    void SetText(const QString &text) { field->setText(text); }
+    void SetPassword(bool hidden) { field->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal); }
     QSize sizeHint() const override;
     QString Describe() const override;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    int Divider() const override;
 
 private:
-    QLabel *label;
-    QLineEdit *input;
-    int Divider() const;
+    // Where the input starts in a control wide enough: 5 pixels after the
+    // label's text.
+    int InputX() const;
 };
