@@ -77,7 +77,7 @@ namespace {
 
 // The saved records of a list, made for the SUB of `shape` (any old ones
 // are released first).
-void make_saved(call_shape *shape, symlist *list) {
+[[gnu::noinline]] void make_saved(call_shape *shape, symlist *list) {
     if (list->saved_for) my_free(list->saved);
     list->saved = static_cast<symbol *>(my_malloc(sizeof(symbol) * size_t(shape->records)));
     for (int i = 0; i < shape->records; i++) {
@@ -158,23 +158,32 @@ symbol *leave_home(symlist *list, int *count) {
 }
 
 namespace {
-// popsymlist for a call made in one step, untraced.
+// The records a call made in one step made itself (after the home records,
+// up to the list's last) are released and kept for reuse.
+[[gnu::noinline]] void release_own(symlist *list, symbol *last_home) {
+    symbol *own = last_home->next;
+    for (symbol *s = own; s; s = s->next) release_quietly(s);
+    list->last->next = spare_symbols;
+    spare_symbols = own;
+    last_home->next = nullptr;
+}
+
+// The home records that are texts give them up.
+[[gnu::noinline]] void release_texts(call_shape *shape) {
+    for (symbol *h = shape->home + 1, *end = shape->home_last; h <= end; h++)
+        if (h->type == SYM_STRING) {
+            qs_unref(h->str);
+            h->str = nullptr;
+        }
+}
+
+// popsymlist for a call made in one step, untraced. The rarer work is done
+// out of line, so that the usual exit stays short.
 inline void release_call(symlist *list) {
     call_shape *shape = list->shape;
     symbol *last_home = shape->home_last;
-    if (symbol *own = last_home->next) {
-        for (symbol *s = own; s; s = s->next) release_quietly(s);
-        list->last->next = spare_symbols;
-        spare_symbols = own;
-        last_home->next = nullptr;
-    }
-    if (shape->texts) {
-        for (symbol *h = shape->home + 1, *end = last_home; h <= end; h++)
-            if (h->type == SYM_STRING) {
-                qs_unref(h->str);
-                h->str = nullptr;
-            }
-    }
+    if (last_home->next) release_own(list, last_home);
+    if (shape->texts) release_texts(shape);
     if (list->evicted)
         move_back(shape, list->evicted);
     else
@@ -743,22 +752,18 @@ bool takes_numbers(command *call) {
     return shape && shape->numbers_only;
 }
 
-bool can_call_with_numbers(command *call, int count) {
+command *enter_with_numbers(command *call, const double *args, int count) {
     auto *shape = call->call_shape_of();
-    return speedups_on() && shape && shape->numbers_only && !shape->slow_calls &&
-           call_depth < max_call_depth && count <= shape->parameters;
-}
-
-void call_with_numbers(command *call, const double *args, int count) {
-    auto *shape = call->call_shape_of();
+    if (!speedups_on() || !shape || !shape->numbers_only || shape->slow_calls || call_depth >= max_call_depth ||
+        count > shape->parameters)
+        return nullptr;
     symbol *h = open_home(shape, count);
     // Along the chain of the records: a loop the compiler does not set up
     // for many numbers (there are a few).
     symbol *given = h;
     for (int i = 0; i < count; i++, given = given->next) given->value = args[i];
     start_missing(shape, h + count);
-    push_return_address(stRETADDCALL, call);
-    current = shape->last;
+    return shape->last;
 }
 
 bool exits_with_number(command *exit) {

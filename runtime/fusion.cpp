@@ -438,12 +438,14 @@ op_RETURN: {
     NEXT;
 }
 op_CALL: {
-    // The numbers below the free entry stay on the value stack for the
-    // caller; the return address goes above them.
+    // The SUB is entered with the arguments; what lies below their free
+    // entry goes onto the value stack for the caller, the return address
+    // above it.
     int count = o->count;
-    if (!can_call_with_numbers(o->cmd, count)) goto hand_back;
-    leave(s, sp - count - 1, o->markers, o->texts, nullptr);
-    call_with_numbers(o->cmd, s + sp - count, count);
+    command *entry = enter_with_numbers(o->cmd, s + sp - count, count);
+    if (!entry) goto hand_back;
+    leave(s, sp - count - 1, o->markers, o->texts, entry);
+    push_return_address(stRETADDCALL, o->cmd);
     // Straight on into the SUB's own fused code when it has been built; the
     // execution loop gets to see signals and the end of the run first.
     const fused_run *body = current->next->fused;
