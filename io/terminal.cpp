@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
 #include <utility>
 
 #include <curses.h>
@@ -36,7 +39,7 @@
     X(echo) X(noecho) X(keypad) X(intrflush) X(leaveok) X(scrollok) X(curs_set) X(flushinp)     \
     X(wtimeout) X(wgetch) X(wmove) X(waddch) X(winch) X(wscrl) X(wclear) X(wrefresh)            \
     X(wattrset) X(wbkgdset) X(has_colors) X(start_color) X(can_change_color) X(init_pair)       \
-    X(init_color) X(pair_content)
+    X(init_color) X(pair_content) X(win_wch) X(getcchar) X(ungetch)
 #define CURSES_VARIABLES(X) X(WINDOW *, stdscr) X(int, LINES) X(int, COLS) X(int, COLORS) X(int, COLOR_PAIRS)
 
 namespace {
@@ -118,6 +121,9 @@ bool load_curses() {
 #define init_pair curses_api.init_pair
 #define init_color curses_api.init_color
 #define pair_content curses_api.pair_content
+#define win_wch curses_api.win_wch
+#define getcchar curses_api.getcchar
+#define ungetch curses_api.ungetch
 #define stdscr (*curses_api.stdscr)
 #define LINES (*curses_api.LINES)
 #define COLS (*curses_api.COLS)
@@ -264,19 +270,50 @@ void name_key(int code, char *buf) {
     }
 }
 
-// Reads one key code, waiting at most maxtime seconds (no limit when
-// negative); ERR when the time passes without a key, at the end of input,
+// A typed character of several bytes (UTF-8 in a UTF-8 locale) arrives a
+// byte at a time; after its first byte `lead`, the rest is read and the
+// character is its key name. False when lead starts no such character; a
+// sequence that turns out broken names the first byte as key%x.
+bool read_character(int lead, char *name) {
+    if (MB_CUR_MAX == 1 || lead < 0xC2 || lead > 0xF4) return false;
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char bytes[5] = {(char)lead};
+    int n = 1;
+    wtimeout(stdscr, 100);  // the terminal sends the bytes together
+    while (n < length) {
+        int c = wgetch(stdscr);
+        if (c == ERR) break;
+        if (c > 255 || (c & 0xC0) != 0x80) {
+            ungetch(c);  // the next key, not part of this character
+            break;
+        }
+        bytes[n++] = (char)c;
+    }
+    bytes[n] = '\0';
+    std::mbstate_t state{};
+    wchar_t character;
+    if (n == length && std::mbrtowc(&character, bytes, (size_t)n, &state) == (size_t)n &&
+        std::iswprint(character))
+        copy_name(name, bytes);
+    else
+        std::snprintf(name, 20, "key%x", lead);
+    return true;
+}
+
+// Reads one key and writes its name into name, waiting at most maxtime
+// seconds (no limit when negative); returns its code, ERR when the time passes without a key, at the end of input,
 // or when a signal the program catches (ON INTERRUPT) cuts the wait short,
 // so the run can stop before the next command. Input is taken a character
 // at a time without echo while waiting; the program's terminal mode is
 // restored afterwards.
-int read_key_code(double maxtime) {
+int read_key_code(double maxtime, char *name) {
     cbreak();
     noecho();
     int wait_ms = -1;
     if (maxtime >= 0) wait_ms = maxtime * 1000 >= INT_MAX ? INT_MAX : (int)std::ceil(maxtime * 1000);
     wtimeout(stdscr, wait_ms);
     int code = wgetch(stdscr);
+    if (code != ERR && !read_character(code, name)) name_key(code, name);
     wtimeout(stdscr, -1);
     // An interrupted read or the end of input leaves an error entry in
     // curses' key queue, which would end the next line input at once.
@@ -315,6 +352,21 @@ void draw_cell(const char *text, size_t len, size_t offset, int row, int col) {
     mvwaddch(stdscr, row, col, (unsigned char)ch | attr);
 }
 
+// The character shown at row, col and its colour pair; a cell holds one
+// byte, so anything but printable ASCII reads as a blank.
+char shown_character(int row, int col, int *pair) {
+    cchar_t cell;
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t attributes = 0;
+    NCURSES_PAIRS_T cell_pair = 0;
+    *pair = 0;
+    if (wmove(stdscr, row, col) == ERR || win_wch(stdscr, &cell) == ERR ||
+        getcchar(&cell, text, &attributes, &cell_pair, nullptr) == ERR)
+        return ' ';
+    *pair = cell_pair;
+    return text[0] >= 32 && text[0] < 127 ? (char)text[0] : ' ';
+}
+
 void append_cell(qstring **out, char ch, const char *fg, const char *bg) {
     char cell[16];
     int n = std::snprintf(cell, sizeof cell, "%c:%s:%s,", ch, fg, bg);
@@ -349,14 +401,16 @@ void erase_cells(int n) {
 }
 
 // Echoes one typed byte; returns the number of cells it took (control
-// characters show as ^X), so that erasing it takes back exactly those.
+// characters show as ^X; the first bytes of a character of several bytes
+// take none, curses shows it with its last), so that erasing it takes back
+// exactly those.
 int echo_byte(int c) {
     int row0, col0, row1, col1;
     getyx(stdscr, row0, col0);
     waddch(stdscr, c == '\t' ? ' ' : (chtype)c);
     getyx(stdscr, row1, col1);
     int cells = (row1 - row0) * COLS + (col1 - col0);
-    if (cells <= 0) cells += COLS;  // the screen scrolled under the last row
+    if (cells < 0) cells += COLS;  // the screen scrolled under the last row
     return cells < 255 ? cells : 255;
 }
 
@@ -381,7 +435,12 @@ int read_screen_line(char *buffer, int max) {
         }
         if (c == '\n' || c == '\r' || c == KEY_ENTER) break;
         if (c == KEY_BACKSPACE || c == 127 || c == 8) {
-            if (len > 0) erase_cells(widths[--len]);
+            // One character: its last byte and the bytes before it that took no cell.
+            if (len > 0) {
+                int cells = widths[--len];
+                while (len > 0 && widths[len - 1] == 0) cells += widths[--len];
+                erase_cells(cells);
+            }
         } else if (c == 21) {
             while (len > 0) erase_cells(widths[--len]);
         } else if (c >= 0 && c <= 255 && len < max) {
@@ -424,6 +483,9 @@ void curinit() {
     struct sigaction before[sizeof fatal_signals / sizeof fatal_signals[0]];
     for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
         sigaction(fatal_signals[i], nullptr, &before[i]);
+    // The screen shows text in the user's character set (UTF-8 as a rule),
+    // so a character of several bytes takes one cell, not one per byte.
+    std::setlocale(LC_CTYPE, "");
     SCREEN *screen = newterm(nullptr, stdout, stdin);
     for (size_t i = 0; i < sizeof fatal_signals / sizeof fatal_signals[0]; i++)
         sigaction(fatal_signals[i], &before[i], nullptr);
@@ -660,12 +722,10 @@ qstring *getchars(double fx1, double fy1, double fx2, double fy2) {
                 append_cell(&out, ' ', yc2short(stdfc), yc2short(stdbc));
                 continue;
             }
-            chtype cell = mvwinch(stdscr, row, col);
-            int ch = (int)(cell & A_CHARTEXT);
-            if (ch > 255 || !std::isprint(ch)) ch = ' ';
+            int pair = 0;
+            char ch = shown_character(row, col, &pair);
             if (have_colours) {
-                int pair = PAIR_NUMBER(cell);
-                append_cell(&out, (char)ch, yc2short(pair / 8), yc2short(pair % 8));
+                append_cell(&out, ch, yc2short(pair / 8), yc2short(pair % 8));
             } else {
                 append_cell(&out, (char)ch, "???", "???");
             }
@@ -695,7 +755,6 @@ qstring *inkey(double maxtime) {
     }
     std::fflush(stdout);
     char name[20] = "";
-    int code = read_key_code(maxtime);
-    if (code != ERR) name_key(code, name);
+    read_key_code(maxtime, name);
     return qs_from(name);
 }

@@ -128,8 +128,8 @@ class Terminal:
         self.wait_for(lambda s: "$" in s.text(), "the shell prompt")
 
     def tmux(self, *words):
-        result = subprocess.run(["tmux", "-S", self.socket] + list(words),
-                                capture_output=True, text=True)
+        result = subprocess.run(["tmux", "-u", "-S", self.socket] + list(words),
+                                capture_output=True, text=True, encoding="utf-8", errors="replace")
         if result.returncode != 0:
             raise Failure("tmux %s failed: %s" % (words[0], result.stderr.strip()))
         return result.stdout
@@ -178,7 +178,7 @@ class Run:
 
     def __init__(self, term, name, program, env=""):
         self.term, self.name = term, name
-        with open(os.path.join(term.work, name + ".qor"), "w") as f:
+        with open(os.path.join(term.work, name + ".qor"), "w", encoding="utf-8") as f:
             f.write(program)
         term.clear()
         self.started = time.monotonic()
@@ -490,6 +490,35 @@ print at(0, 5) "GOT:[", n$, "]";
     run.check_terminal_restored()
 
 
+def case_utf8(term):
+    """In a UTF-8 locale, characters of several bytes show as one cell each,
+    are erased whole when typed, and come back whole from inkey$; a screen
+    string holds one byte per cell, so such a cell reads as a blank."""
+    run = Run(term, "utf8", """\
+clear screen
+print at(0, 0) "h\u00e9llo \u20ac \u2500\u2502|";
+print at(0, 1) getscreen$(0, 0 to 2, 0);
+input at(0, 2) "line? " a$
+print at(0, 3) "GOT:[", a$, "] ", len(a$);
+k$ = inkey$
+print at(0, 4) "KEY:[", k$, "] ", len(k$);
+""", env="LC_ALL=C.UTF-8 ")
+    screen = term.wait_text("line?")
+    expect("text of several-byte characters", screen.at(0, 0, 11), "h\u00e9llo \u20ac \u2500\u2502|")
+    expect("getscreen$ of a several-byte cell", screen.at(0, 1, 33), "3,1:h:Whi:Bla, :Whi:Bla,l:Whi:Bla")
+    term.tmux("send-keys", "-l", "a\u00e9\u20acx")
+    term.wait_text("line? a\u00e9\u20acx")
+    term.keys("BSpace")
+    term.keys("BSpace")
+    screen = term.wait_for(lambda s: s.at(0, 2, 11) == "line? a\u00e9   ", "two characters erased")
+    term.keys("Enter")
+    term.wait_text("GOT:[a\u00e9] 3")
+    term.tmux("send-keys", "-l", "\u00fc")
+    term.wait_text("KEY:[\u00fc] 2")
+    expect("exit status", run.finish(), 0)
+    run.check_terminal_restored()
+
+
 def case_line_input(term):
     """INPUT on the screen: echo, erasing, scrolling on the last row, and an
     interrupt that still works while a line is read."""
@@ -606,7 +635,7 @@ GROUPS = {
     "colours": [case_colours, case_no_colours],
     "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt, case_terminated,
                 case_system, case_input_at_end],
-    "keys": [case_keys, case_timeout, case_line_input],
+    "keys": [case_keys, case_timeout, case_line_input, case_utf8],
     "screen": [case_screen_strings],
 }
 
