@@ -46,7 +46,7 @@
     X(SV, S, V, 1, direction)     \
     X(SS, S, S, 2, direction)
 // And by its step: UP a constant above 0, DOWN one below 0 (one pair of
-// comparisons decides), ANY a constant or variable of any sign.
+// comparisons decides), ANY a variable.
 #define FOR_DIRECTIONS(FORMS, X) FORMS(X, UP) FORMS(X, DOWN) FORMS(X, ANY)
 constexpr int FOR_FORM_COUNT = 7, FOR_LOOP_FORM_COUNT = 4;
 
@@ -65,6 +65,21 @@ enum opcode : uint8_t {
     AREAD1,    // push the element of the one subscript src[0] (PUSHFREE, push, DOARRAY)
     AWRITE,    // pop the value, `count` subscripts and the free entry, store (DOARRAY in aux)
     AWRITE1,   // store src[1] at the one subscript src[0] (PUSHFREE, push, push, DOARRAY)
+    // One subscript of a one-dimensional array: V the variable src[0], VK
+    // that variable plus k (PUSHFREE, PUSHDBLSYM, PUSHDBL, DBLADD or DBLMIN,
+    // then the value's push for a write), P popped (AREAD or AWRITE of one).
+    AREAD1V,
+    AREAD1VK,
+    AREAD1P,
+    AWRITE1V,
+    AWRITE1VK,
+    AWRITE1P,
+    // Two subscripts of a two-dimensional array: VV the variables src[0]
+    // and src[1] (the value of a write from src[2]), P popped.
+    AREAD2VV,
+    AREAD2P,
+    AWRITE2VV,
+    AWRITE2P,
     DECIDE,    // pop; true goes on, false goes to `target` (or leaves; DECIDE in aux)
     SHORT,     // ANDSHORT / ORSHORT: when taken, push the value again and go to `target` (or leave)
     RESET,     // RESETSKIPONCE: the FOR loop's next SKIPONCE skips

@@ -84,6 +84,30 @@ double *element(command *c, const double *top, int count) {
     return number_elements(a) + offset;
 }
 
+// The element of the one-dimensional numeric array of a DOARRAY at the
+// subscript x, or NULL when the command must do it (and report).
+inline double *element1(command *c, double x) {
+    symbol *sym = c->array_symbol();
+    if (!sym) return nullptr;
+    array *a = sym->arr;
+    long index;
+    if (!a || a->subscripts != 1 || a->type != 'd' || !index_within(x, a->extents[0], &index)) return nullptr;
+    return number_elements(a) + index;
+}
+
+// The same for a two-dimensional array at the subscripts x, y (as element()
+// lays them out: the last one varies fastest).
+inline double *element2(command *c, double x, double y) {
+    symbol *sym = c->array_symbol();
+    if (!sym) return nullptr;
+    array *a = sym->arr;
+    long first, last;
+    if (!a || a->subscripts != 2 || a->type != 'd' || !index_within(y, a->extents[0], &last) ||
+        !index_within(x, a->extents[1], &first))
+        return nullptr;
+    return number_elements(a) + last + long(a->extents[0]) * first;
+}
+
 // Builds the code of `run` once more, for the next time its command is
 // reached; the code built before stays unused (it is running now). Once,
 // whatever comes of it: the new code counts no hand-backs.
@@ -165,7 +189,9 @@ inline bool take_entries(const fused_run *after, double *s) {
 bool execute(const fused_run *run) {
     static void *const code_of[] = {
         &&op_K, &&op_V, &&op_NEG, &&op_NOT, &&op_ST, &&op_STK, &&op_STV, &&op_FREE,
-        &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1, &&op_DECIDE, &&op_SHORT, &&op_RESET,
+        &&op_AREAD, &&op_AREAD1, &&op_AWRITE, &&op_AWRITE1,
+        &&op_AREAD1V, &&op_AREAD1VK, &&op_AREAD1P, &&op_AWRITE1V, &&op_AWRITE1VK, &&op_AWRITE1P,
+        &&op_AREAD2VV, &&op_AREAD2P, &&op_AWRITE2VV, &&op_AWRITE2P, &&op_DECIDE, &&op_SHORT, &&op_RESET,
         &&op_FORSTEP, &&op_GOSUB, &&op_RETURN, &&op_CALL, &&op_EXIT, &&op_FUNC1, &&op_FUNC2,
         &&op_TEXT, &&op_TEXTK, &&op_TFUNC1, &&op_TFUNC2, &&op_TFUNC3, &&op_CODEAT,
         &&op_TFUNC1S, &&op_TFUNC3S, &&op_CODEATS,
@@ -284,9 +310,32 @@ op_AREAD: {
 }
 op_AREAD1: {
     FETCH(x, o->src[0]);
-    double *e = element(o->aux, &x, 1);
+    double *e = element1(o->aux, x);
     if (!e) goto hand_back;
     s[sp++] = *e;
+    NEXT;
+}
+op_AREAD1V: {
+    double *x = variable_of(o->src[0].var);
+    if (!x) goto hand_back;
+    double *e = element1(o->aux, *x);
+    if (!e) goto hand_back;
+    s[sp++] = *e;
+    NEXT;
+}
+op_AREAD1VK: {
+    double *x = variable_of(o->src[0].var);
+    if (!x) goto hand_back;
+    double *e = element1(o->aux, num_add(*x, o->k));
+    if (!e) goto hand_back;
+    s[sp++] = *e;
+    NEXT;
+}
+op_AREAD1P: {
+    double *e = element1(o->aux, s[sp - 1]);
+    if (!e) goto hand_back;
+    sp--;
+    s[sp - 1] = *e;  // in the place of the free entry
     NEXT;
 }
 op_AWRITE: {
@@ -299,9 +348,65 @@ op_AWRITE: {
 op_AWRITE1: {
     FETCH(x, o->src[0]);
     FETCH(value, o->src[1]);
-    double *e = element(o->aux, &x, 1);
+    double *e = element1(o->aux, x);
     if (!e) goto hand_back;
     *e = value;
+    NEXT;
+}
+op_AWRITE1V: {
+    double *x = variable_of(o->src[0].var);
+    if (!x) goto hand_back;
+    FETCH(value, o->src[1]);
+    double *e = element1(o->aux, *x);
+    if (!e) goto hand_back;
+    *e = value;
+    NEXT;
+}
+op_AWRITE1VK: {
+    double *x = variable_of(o->src[0].var);
+    if (!x) goto hand_back;
+    FETCH(value, o->src[1]);
+    double *e = element1(o->aux, num_add(*x, o->k));
+    if (!e) goto hand_back;
+    *e = value;
+    NEXT;
+}
+op_AREAD2VV: {
+    double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
+    if (!x || !y) goto hand_back;
+    double *e = element2(o->aux, *x, *y);
+    if (!e) goto hand_back;
+    s[sp++] = *e;
+    NEXT;
+}
+op_AREAD2P: {
+    double *e = element2(o->aux, s[sp - 2], s[sp - 1]);
+    if (!e) goto hand_back;
+    sp -= 2;
+    s[sp - 1] = *e;  // in the place of the free entry
+    NEXT;
+}
+op_AWRITE2VV: {
+    double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
+    if (!x || !y) goto hand_back;
+    FETCH(value, o->src[2]);
+    double *e = element2(o->aux, *x, *y);
+    if (!e) goto hand_back;
+    *e = value;
+    NEXT;
+}
+op_AWRITE2P: {
+    double *e = element2(o->aux, s[sp - 3], s[sp - 2]);
+    if (!e) goto hand_back;
+    *e = s[sp - 1];
+    sp -= 4;
+    NEXT;
+}
+op_AWRITE1P: {
+    double *e = element1(o->aux, s[sp - 2]);
+    if (!e) goto hand_back;
+    *e = s[sp - 1];
+    sp -= 3;
     NEXT;
 }
 op_DECIDE:
@@ -364,7 +469,7 @@ op_FORSTEP: {
 #define BOUND_S(x, i, popped) double x = s[sp - (popped) + (i)];
 #define STEP_UP(x) double x = o->src[2].k;
 #define STEP_DOWN(x) double x = o->src[2].k;
-#define STEP_ANY(x) FETCH(x, o->src[2])
+#define STEP_ANY(x) BOUND_V(x, 2, 0)
 #define INSIDE_UP(from, to, step, value) for_in_range_up(from, to, value)
 #define INSIDE_DOWN(from, to, step, value) for_in_range_down(from, to, value)
 #define INSIDE_ANY(from, to, step, value) for_in_range(from, to, step, value)

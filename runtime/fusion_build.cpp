@@ -71,12 +71,19 @@ bool is_comparison(opcode c) { return c >= LT && c < LTVK && (c - LT) % 6 == 0; 
 opcode variable_constant(opcode c) { return opcode(LTVK + (c - LT) / 6 * 4); }
 bool is_push(const op &o) { return o.code == K || o.code == V; }
 
+// A variable plus or minus a constant (V, K, ADD or SUB), and the constant
+// added (x - k is x + -k exactly).
+bool is_offset(const op *o) { return o[0].code == V && o[1].code == K && (o[2].code == ADD || o[2].code == SUB); }
+double offset_of(const op *o) { return o[2].code == ADD ? o[1].k : -o[1].k; }
+
 // The FOR_ step for the `folded` pushes of its last bounds at `pushes`
 // (the others popped): by whether the start and end are constants,
-// variables or popped, and by the sign of a constant step.
+// variables or popped, and by the sign of a constant step. A step of 0 or
+// NaN stays a FORSTEP.
 opcode for_step_code(const op *pushes, int folded) {
     const op &step = pushes[folded - 1];
-    int direction = step.code == V || !(step.k > 0 || step.k < 0) ? 2 : step.k > 0 ? 0 : 1;  // 0 and NaN: any
+    if (step.code == K && !(step.k > 0 || step.k < 0)) return FORSTEP;
+    int direction = step.code == V ? 2 : step.k > 0 ? 0 : 1;
     int form;
     if (folded == 3)
         form = (pushes[0].code == V ? 2 : 0) + (pushes[1].code == V ? 1 : 0);
@@ -554,18 +561,55 @@ int folder::fold_at(int i) {
             if (!is_push(in[i + k])) break;
         }
     }
-    // a(x) and a(x) = y with one subscript: the free entry, the pushes, the access.
+    // a(x) and a(x) = y with one subscript: the free entry, the pushes, the
+    // access; a(v + k) and a(v - k) likewise.
     if (a.code == FREE && inner_free(i, 3) && is_push(in[i + 1]) && in[i + 2].code == AREAD && in[i + 2].count == 1) {
-        op &f = start_fold(i, 3, AREAD1, in[i + 2]);
+        op &f = start_fold(i, 3, in[i + 1].code == V ? AREAD1V : AREAD1, in[i + 2]);
         f.src[0] = source_of(in[i + 1]);
         return 3;
     }
     if (a.code == FREE && inner_free(i, 4) && is_push(in[i + 1]) && is_push(in[i + 2]) && in[i + 3].code == AWRITE &&
         in[i + 3].count == 1) {
-        op &f = start_fold(i, 4, AWRITE1, in[i + 3]);
+        op &f = start_fold(i, 4, in[i + 1].code == V ? AWRITE1V : AWRITE1, in[i + 3]);
         f.src[0] = source_of(in[i + 1]);
         f.src[1] = source_of(in[i + 2]);
         return 4;
+    }
+    if (a.code == FREE && inner_free(i, 5) && is_offset(in + i + 1) && in[i + 4].code == AREAD && in[i + 4].count == 1) {
+        op &f = start_fold(i, 5, AREAD1VK, in[i + 4]);
+        f.src[0] = source_of(in[i + 1]);
+        f.k = offset_of(in + i + 1);
+        return 5;
+    }
+    if (a.code == FREE && inner_free(i, 6) && is_offset(in + i + 1) && is_push(in[i + 4]) && in[i + 5].code == AWRITE &&
+        in[i + 5].count == 1) {
+        op &f = start_fold(i, 6, AWRITE1VK, in[i + 5]);
+        f.src[0] = source_of(in[i + 1]);
+        f.src[1] = source_of(in[i + 4]);
+        f.k = offset_of(in + i + 1);
+        return 6;
+    }
+    // a(v, w) and a(v, w) = y.
+    if (a.code == FREE && inner_free(i, 4) && in[i + 1].code == V && in[i + 2].code == V && in[i + 3].code == AREAD &&
+        in[i + 3].count == 2) {
+        op &f = start_fold(i, 4, AREAD2VV, in[i + 3]);
+        f.src[0] = source_of(in[i + 1]);
+        f.src[1] = source_of(in[i + 2]);
+        return 4;
+    }
+    if (a.code == FREE && inner_free(i, 5) && in[i + 1].code == V && in[i + 2].code == V && is_push(in[i + 3]) &&
+        in[i + 4].code == AWRITE && in[i + 4].count == 2) {
+        op &f = start_fold(i, 5, AWRITE2VV, in[i + 4]);
+        f.src[0] = source_of(in[i + 1]);
+        f.src[1] = source_of(in[i + 2]);
+        f.src[2] = source_of(in[i + 3]);
+        return 5;
+    }
+    // An access of one or two subscripts computed.
+    if ((a.code == AREAD || a.code == AWRITE) && (a.count == 1 || a.count == 2)) {
+        opcode code = a.count == 1 ? (a.code == AREAD ? AREAD1P : AWRITE1P) : (a.code == AREAD ? AREAD2P : AWRITE2P);
+        start_fold(i, 1, code, a);
+        return 1;
     }
     // A case of a constant deciding.
     if (a.code == K && inner_free(i, 3) && in[i + 1].code == CASE && in[i + 2].code == DECIDE) {

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 // Divisors smaller than this in magnitude count as zero: the division is
 // reported ("Division by zero") and gives LARGEST_NUMBER.
@@ -53,6 +56,24 @@ inline bool for_in_range_up(double from, double to, double v) { return from <= v
 inline bool for_in_range_down(double from, double to, double v) { return to <= v && v <= from; }
 inline bool for_in_range(double from, double to, double step, double v) {
     return (step >= 0 && for_in_range_up(from, to, v)) || (step <= 0 && for_in_range_down(from, to, v));
+}
+
+// Whether the array subscript x, truncated toward zero, lies in 0 ..
+// extent-1 (NaN does not), for an extent of at least 1; the index in
+// *index.
+inline bool index_within(double x, int extent, long *index) {
+#if defined(__x86_64__)
+    // One truncating conversion: NaN and numbers beyond a long give the
+    // lowest long, which is out of range as an unsigned number, as every
+    // negative index is.
+    long i = _mm_cvttsd_si64(_mm_set_sd(x));
+    *index = i;
+    return static_cast<unsigned long>(i) < static_cast<unsigned long>(extent);
+#else
+    if (!(x > -1.0 && x < extent)) return false;
+    *index = long(x);
+    return true;
+#endif
 }
 
 // The arithmetic of DBLADD, DBLMIN, DBLMUL, DBLDIV and DBLPOW by kind; false
