@@ -120,8 +120,9 @@ QorView *lookup_target(QorInterface *app, const char *id, const char *typeName);
 // The first descendant of root named name (root itself first), depth first,
 // whatever made it (the test harness's search).
 QWidget *find_named(QWidget *root, const QString &name);
-// The same among the widgets the program created (the program's lookups).
-QWidget *find_created(QWidget *root, const QString &name);
+// The first among the widgets the program created that fits (the program's
+// lookups).
+QWidget *find_created(QWidget *root, const QString &name, bool (*fits)(QWidget *));
 
 // Removes the registrations of view and of every registered view inside it
 // (before the views are deleted).

@@ -92,14 +92,15 @@ QWidget *find_named(QWidget *root, const QString &name) {
 }
 
 // The first widget the program's statements created (a widget of the base or
-// one they placed, like the box of a box view) named name, inside root or
-// root itself, depth first; Qt's own inner widgets never match.
-QWidget *find_created(QWidget *root, const QString &name) {
-    if (root->objectName() == name && (QorWidgetBase::Of(root) || placed_by_program(root))) return root;
+// one they placed, like the box of a box view) named name that fits, inside
+// root or root itself, depth first; Qt's own inner widgets never match.
+QWidget *find_created(QWidget *root, const QString &name, bool (*fits)(QWidget *)) {
+    if (root->objectName() == name && (QorWidgetBase::Of(root) || placed_by_program(root)) && fits(root))
+        return root;
     for (QObject *child : root->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget || widget->isWindow()) continue;
-        if (QWidget *found = find_created(widget, name)) return found;
+        if (QWidget *found = find_created(widget, name, fits)) return found;
     }
     return nullptr;
 }
@@ -122,10 +123,9 @@ QWidget *find_widget(QorInterface *app, const char *id, bool (*fits)(QWidget *))
     for (int i = 0; i < app->viewList->CountItems(); i++) {
         QorView *view = usable(app->viewList->ItemAt(i));
         if (!view) continue;
-        // The first object of that name decides for this registration: one
-        // of the wrong kind is passed over.
-        QWidget *found = find_created(view, name);
-        if (found && fits(found)) return found;
+        // Objects of that name but of the wrong kind are passed over, so a
+        // control named like a view is found by the control's statements.
+        if (QWidget *found = find_created(view, name, fits)) return found;
     }
     return nullptr;
 }
