@@ -12,10 +12,14 @@
 
 #include <cstring>
 
-void compile(command *) {
+void compile(command *cmd) {
     stackslot *s = pop(stSTRING);
     qstring *text = qs_ref(s->str);
     int line = yylineno;
+    // The text's lines count from the COMPILE statement's own line, so that
+    // messages about the compiled code point into the program, not past its
+    // end.
+    yylineno = cmd->line;
     open_string(text->text, text->len);
     qs_unref(text);
     int failed = yyparse();
@@ -49,8 +53,11 @@ void execute(command *cmd) {
         error(ERROR, string);
         return;
     }
+    // A name with a library prefix ("lib.f") is taken as it is, as a call
+    // written in the program would take it.
     char full[1000];
-    std::snprintf(full, sizeof full, "%s%s", static_cast<const char *>(cmd->payload), given);
+    const char *prefix = std::strchr(given, '.') ? "" : static_cast<const char *>(cmd->payload);
+    std::snprintf(full, sizeof full, "%s%s", prefix, given);
     qs_unref(name->str);
     name->str = nullptr;
     name->type = stFREE;
