@@ -22,6 +22,9 @@ int lastline = -1;
 namespace {
 
 bool first_location = true;
+// File of the last printed location: a message of the same line number in
+// another file (a library and the main program) names its place again.
+char lastfile[501] = "";
 
 const char *const prefixes[] = {"---Fatal", "---Error", "---Info", "---Dump",
                                 "---Warning", "---Note", "---Debug"};
@@ -92,10 +95,11 @@ void error_with_line(int level, const char *message, int line) {
         const char *file;
         int where;
         if (line >= 0 && location(&file, &where)) {
-            if (first_location || where != lastline)
+            if (first_location || where != lastline || std::strncmp(file, lastfile, 500) != 0)
                 n += std::snprintf(out + n, 600, " in %.500s, line %d", file, where);
             first_location = false;
             lastline = where;
+            std::snprintf(lastfile, sizeof lastfile, "%s", file);
         }
         n += std::snprintf(out + n, sizeof out - n - 1, ": %s", message);
         if (size_t(n) > sizeof out - 2) n = int(sizeof out - 2);
