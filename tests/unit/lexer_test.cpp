@@ -236,7 +236,7 @@ TEST_F(Lexer, ShortIfPaysAtTheLineEnd) {
         {"x\n\nz", 1, "tSYMBOL(x) tENDIF tSEP(2) tSYMBOL(z) tEOPROG"},
         {"x rem c\n", 1, "tSYMBOL(x) tSEP(0) tENDIF tSEP(1) tEOPROG"},
         {"x rem\n", 1, "tSYMBOL(x) tENDIF tSEP(1) tEOPROG"},
-        {"\"abc\n", 1, "tENDIF tSTRING(null) tEOPROG"},
+        {"\"abc\n", 1, "tSTRING(null) tENDIF tSEP(1) tEOPROG"},  // the string is reported first
         {"x", 2, "tSYMBOL(x) tENDIF tENDIF tEOPROG"},  // a last line without its line end
         {"\"abc", 1, "tSTRING(null) tENDIF tEOPROG"},
     };

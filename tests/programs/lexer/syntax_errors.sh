@@ -25,6 +25,8 @@ try 'print 1 $'
 try 'print 1 rem('
 try 'print 1 ~ 2'
 try 'if 1 print "unterminated'
+try 'if 1 if 1 print "unterminated
+print 2'
 try 'print "a"
 import'
 try 'import 5'
