@@ -192,13 +192,17 @@ void do_help(const char *word) {
 }
 
 void parse_arguments(int argc, char **argv) {
-    // The first argument is split at blanks and tabs: a script's first line
-    // passes all its options as one word.
+    // A first argument of options is split at blanks and tabs: a script's
+    // first line passes all its options as one word. A file name (which a
+    // desktop passes with its blanks) and the words of a bound program are
+    // taken as they are.
     size_t room = size_t(argc) + (argc > 1 ? std::strlen(argv[1]) : 0) + 1;
     auto **words = static_cast<char **>(my_malloc(room * sizeof(char *)));
     int count = 0;
     words[count++] = argv[0];
-    if (argc > 1) {
+    if (argc > 1 && (is_bound || argv[1][0] != '-')) {
+        words[count++] = argv[1];
+    } else if (argc > 1) {
         char *first = my_strdup(argv[1]);
         for (char *w = std::strtok(first, " \t"); w; w = std::strtok(nullptr, " \t")) words[count++] = w;
     }
