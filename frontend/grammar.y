@@ -97,7 +97,7 @@ static const char *parser_message(const char *text) {
 
 /* ---------------------------------------------------------- precedence
    Loosest first; the six comparisons are six levels of their own. */
-%left tOR
+%left tOR tEOR
 %left tAND
 %left tNOT
 %left tNEQ
@@ -549,6 +549,8 @@ expression: number { create_pushdbl($1); }
     | tNOT expression { create_boole('!'); }
     | expression tOR { create_shortcut(cmd::ORSHORT); } expression { create_shortcut_end('|'); }
     | expression tAND { create_shortcut(cmd::ANDSHORT); } expression { create_shortcut_end('&'); }
+    /* Exclusive or: true when exactly one operand is (their negations differ). */
+    | expression tEOR { create_boole('!'); } expression { create_boole('!'); create_dblrelop('!'); }
     | function
     ;
 
