@@ -73,6 +73,14 @@ void report_end_of_program_in(block_kind kind) {
 
 void close_block(block_kind kind) { (*blocks[kind].count)--; }
 
+void report_import_in_block() {
+    static const char *const message = "do not import a library in a loop or an if-statement";
+    if (fi_pending)
+        error(ERROR, message);
+    else
+        report_missing(ERROR, message);
+}
+
 // ------------------------------------------------ statements, separators
 
 bool take_separator(int weight) {

@@ -35,6 +35,10 @@ enum block_kind { BLOCK_IF, BLOCK_FOR, BLOCK_WHILE, BLOCK_REPEAT, BLOCK_DO, BLOC
 // report_missing (runtime/symbol.h) warns about a construct inside an open
 // loop or block IF, from the counters above.
 
+// An import inside an open loop or IF, one-line IFs included (the library's
+// first line would belong to the IF and the rest not): an error.
+void report_import_in_block();
+
 // The program ended inside an open block: "%d endif(s) are missing ..." and
 // its kin, when the counter of that kind is non-zero.
 void report_end_of_program_in(block_kind kind);

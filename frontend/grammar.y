@@ -172,7 +172,7 @@ statement: %empty
     | tLET assignment
     | tSYMBOL '(' call_list ')' { create_call_statement($1); }
     | tSTRSYM '(' call_list ')' { create_call_statement($1); }
-    | tIMPORT { report_missing(ERROR, "do not import a library in a loop or an if-statement"); switchlib(); }
+    | tIMPORT { report_import_in_block(); switchlib(); }
     | tERROR string_expression { emit(cmd::ERROR); }
     | tBREAK { create_break(); }
     | tCONTINUE { create_continue(); }

@@ -52,6 +52,11 @@ echo "-- inside a loop"
 printf 'for i = 1 to 2\nimport t\nnext i\n' > prog.qor
 try
 
+echo "-- inside a one-line if"
+lib two 'print "first line"\nprint "second line"\n'
+printf 'x = 0\nif x import two\n' > prog.qor
+try
+
 echo "-- the hundredth file"
 i=1
 while [ $i -le 99 ]; do
