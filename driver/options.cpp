@@ -157,6 +157,19 @@ const char *last_component(const char *path) {
     return slash ? slash + 1 : path;
 }
 
+// A plain word: the program file, opened (none when it is an argument after
+// -execute).
+FILE *take_plain_word(char *word) {
+    if (explicit_text) {
+        qorargv[qorargc++] = word;
+        return nullptr;
+    }
+    if (!main_file_name) main_file_name = my_strdup(word);
+    FILE *file = open_program(main_file_name);
+    progname = my_strdup(last_component(main_file_name));
+    return file;
+}
+
 }  // namespace
 
 bool equal(const char *name, const char *word, int min) {
@@ -263,7 +276,9 @@ void parse_arguments(int argc, char **argv) {
                 print_docu = true;
                 hold_docu = false;
                 docu_seen = true;
-                main_file_name = my_strdup(words[i + 1]);  // the next word then opens it
+                // The next word names the file, whatever it looks like.
+                main_file_name = my_strdup(words[++i]);
+                file = take_plain_word(words[i]);
                 continue;
             }
             if (starts_with(word, "-doc_") || starts_with(word, "-docu_")) {
@@ -280,14 +295,7 @@ void parse_arguments(int argc, char **argv) {
                 fail(string);
             }
         }
-        // A plain word: the program file, or an argument after -execute.
-        if (explicit_text) {
-            qorargv[qorargc++] = word;
-            continue;
-        }
-        if (!main_file_name) main_file_name = my_strdup(word);
-        file = open_program(main_file_name);
-        progname = my_strdup(last_component(main_file_name));
+        file = take_plain_word(word);
     }
 
     interactive = false;

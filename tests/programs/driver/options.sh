@@ -50,10 +50,13 @@ printf 'print "broken" +\n' >broken.qor
 run -bind broken.out broken.qor
 test -e broken.out && echo "broken.out was written"
 # -doc and -docu take the next word, -doc_NAME / -docu_NAME the rest of the
-# word (and pause every 24 lines); afterwards no word is an option.
+# word (and pause every 24 lines); afterwards no word is an option. The
+# word after -doc is a file name even when it looks like an option.
 printf 'doc the documentation line\nprint "not run"\n' >documented.qor
 run -doc documented.qor
 run -docu documented.qor -bogus
+cp documented.qor ./-help
+run -doc -help
 INPUT=x run -doc_documented.qor
 INPUT=x run -docu_documented.qor
-rm -f out.txt err.txt bound.qor bound.out bound2.out broken.qor documented.qor
+rm -f out.txt err.txt bound.qor bound.out bound2.out broken.qor documented.qor ./-help
