@@ -75,6 +75,39 @@ struct call_shape {
 
 namespace {
 
+// The numbers of `n` records, or of `n` numbers, into records: SUBs have a
+// few parameters and locals, so the usual counts are written out one by
+// one (a loop would cost more in setting up than in copying).
+#define COPIED_ONE_BY_ONE(X) X(7) X(6) X(5) X(4) X(3) X(2) X(1) X(0)
+#define COPY_ONE(i)     \
+    case i + 1:         \
+        to[i].value = from[i] COPIED_VALUE; \
+        [[fallthrough]];
+inline void copy_values(symbol *to, const symbol *from, int n) {
+#define COPIED_VALUE .value
+    switch (n) {
+    default:
+        for (int i = 8; i < n; i++) to[i].value = from[i].value;
+        [[fallthrough]];
+        COPIED_ONE_BY_ONE(COPY_ONE)
+    case 0: break;
+    }
+#undef COPIED_VALUE
+}
+inline void give_values(symbol *to, const double *from, int n) {
+#define COPIED_VALUE
+    switch (n) {
+    default:
+        for (int i = 8; i < n; i++) to[i].value = from[i];
+        [[fallthrough]];
+        COPIED_ONE_BY_ONE(COPY_ONE)
+    case 0: break;
+    }
+#undef COPIED_VALUE
+}
+#undef COPY_ONE
+#undef COPIED_ONE_BY_ONE
+
 // The saved records of a list, made for the SUB of `shape` (any old ones
 // are released first).
 [[gnu::noinline]] void make_saved(call_shape *shape, symlist *list) {
@@ -96,7 +129,7 @@ inline void move_out(call_shape *shape, symlist *list) {
     if (list->saved_for != shape) make_saved(shape, list);
     symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
     if (!shape->texts) {
-        for (; h <= end; h++, c++) c->value = h->value;
+        copy_values(c, h, shape->records);
     } else {
         for (; h <= end; h++, c++) {
             c->value = h->value;
@@ -104,7 +137,7 @@ inline void move_out(call_shape *shape, symlist *list) {
             h->payload = nullptr;
         }
     }
-    symbol *saved_last = c - 1;
+    symbol *saved_last = list->saved + shape->records - 1;
     saved_last->next = end->next;
     list->first = list->saved;
     if (list->last == end) list->last = saved_last;
@@ -115,7 +148,7 @@ inline void move_out(call_shape *shape, symlist *list) {
 inline void move_back(call_shape *shape, symlist *list) {
     symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
     if (!shape->texts) {
-        for (; h <= end; h++, c++) h->value = c->value;
+        copy_values(h, c, shape->records);
     } else {
         for (; h <= end; h++, c++) {
             h->value = c->value;
@@ -123,7 +156,7 @@ inline void move_back(call_shape *shape, symlist *list) {
             c->payload = nullptr;
         }
     }
-    symbol *saved_last = c - 1;
+    symbol *saved_last = list->saved + shape->records - 1;
     end->next = saved_last->next;
     list->first = shape->home;
     if (list->last == saved_last) list->last = end;
@@ -489,7 +522,7 @@ inline void start_missing(call_shape *shape, symbol *h) {
 // arguments above `marker` (as fitting_arguments found them), whose slots
 // give up their texts; missing ones are 0 or "". The arguments and the free
 // entry leave the stack.
-inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
+[[gnu::always_inline]] inline void enter_home(call_shape *shape, stackslot *marker, bool first_on_top, int count) {
     symbol *h = open_home(shape, count), *last = shape->home + shape->parameters;
     stackslot *arg = first_on_top ? stackhead->next : marker->prev;
     if (shape->numbers_only) {
@@ -758,10 +791,7 @@ command *enter_with_numbers(command *call, const double *args, int count) {
         count > shape->parameters)
         return nullptr;
     symbol *h = open_home(shape, count);
-    // Along the chain of the records: a loop the compiler does not set up
-    // for many numbers (there are a few).
-    symbol *given = h;
-    for (int i = 0; i < count; i++, given = given->next) given->value = args[i];
+    give_values(h, args, count);
     start_missing(shape, h + count);
     return shape->last;
 }

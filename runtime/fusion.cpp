@@ -38,7 +38,7 @@ constexpr int REBUILD_AFTER = 50;
     if (text)
         push_string(qs_ref(const_cast<qstring *>(slot_text(entry))));
     else
-        push()->type = entry != 0 ? stSWITCH_MARK : stFREE;
+        push_bare(entry != 0 ? stSWITCH_MARK : stFREE);
 }
 
 [[gnu::always_inline]] inline bool leave(const double *s, int depth, uint32_t markers, uint32_t texts, command *at) {

@@ -54,18 +54,22 @@ inline void push_num(double value) {
     push_number(value);
 }
 
-// Pushes the return address of a GOSUB or a call (kind stRETADD or
-// stRETADDCALL) naming `caller`, in a spare slot that owns nothing as
-// push() would give it.
-inline void push_return_address(int kind, command *caller) {
-    stackslot *ret = stackhead;
-    if (ret->prev && !ret->str && !ret->payload)
-        stackhead = ret->prev;
+// Pushes an entry of a kind that owns nothing (a free entry, a SWITCH
+// mark, a return address), in a spare slot that owns nothing as push()
+// would give it.
+inline stackslot *push_bare(int kind) {
+    stackslot *s = stackhead;
+    if (s->prev && !s->str && !s->payload)
+        stackhead = s->prev;
     else
-        ret = push();
-    ret->type = kind;
-    ret->caller = caller;
+        s = push();
+    s->type = kind;
+    return s;
 }
+
+// Pushes the return address of a GOSUB or a call (kind stRETADD or
+// stRETADDCALL) naming `caller`.
+inline void push_return_address(int kind, command *caller) { push_bare(kind)->caller = caller; }
 
 // Pops the free entry that starts an argument list.
 inline void pop_free() {
