@@ -8,6 +8,7 @@
 #include "handlers.h"
 #include "runtime/calls.h"
 #include "runtime/fast_paths.h"
+#include "runtime/fused_ops.h"
 #include "runtime/shapes.h"
 #include "runtime/stack.h"
 #include "runtime/symbol.h"
@@ -779,20 +780,44 @@ bool call_ahead(command *call) {
     return true;
 }
 
-bool takes_numbers(command *call) {
-    if (call->type != cmd::QCALL || !call->jump_cache) return false;
+bool takes_arguments(command *call, int count, uint32_t texts) {
+    if (call->type != cmd::QCALL || !call->jump_cache || count > 32) return false;
     call_shape *shape = shape_of_call(call);
-    return shape && shape->numbers_only;
+    if (!shape || count > shape->parameters) return false;
+    for (int i = 0; i < count; i++)
+        if ((shape->wanted[size_t(i + 1)] == stSTRING) != ((texts >> i & 1) != 0)) return false;
+    return true;
 }
 
-command *enter_with_numbers(command *call, const double *args, int count) {
+namespace {
+// The parameters of a SUB taking texts from the arguments in fused code
+// (texts as text_slot, each getting a reference of its own), those not
+// given 0 or "", and the locals as LOCAL makes them.
+[[gnu::noinline]] void give_texts_and_numbers(call_shape *shape, symbol *h, const double *args, int count) {
+    symbol *last = shape->home + shape->parameters;
+    for (int i = 0; h <= last; h++, i++) {
+        if (h->type == SYM_NUMBER) {
+            h->value = i < count ? args[i] : 0;
+        } else {
+            qs_unref(h->str);
+            h->str = i < count ? qs_ref(const_cast<qstring *>(fusion::slot_text(args[i]))) : qs_empty();
+        }
+    }
+    start_locals(shape);
+}
+}  // namespace
+
+command *enter_with_values(command *call, const double *args, int count) {
     auto *shape = call->call_shape_of();
-    if (!speedups_on() || !shape || !shape->numbers_only || shape->slow_calls || call_depth >= max_call_depth ||
-        count > shape->parameters)
+    if (!speedups_on() || !shape || shape->slow_calls || call_depth >= max_call_depth || count > shape->parameters)
         return nullptr;
     symbol *h = open_home(shape, count);
-    give_values(h, args, count);
-    start_missing(shape, h + count);
+    if (shape->numbers_only) {
+        give_values(h, args, count);
+        start_missing(shape, h + count);
+    } else {
+        give_texts_and_numbers(shape, h, args, count);
+    }
     return shape->last;
 }
 

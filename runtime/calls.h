@@ -4,6 +4,8 @@
 
 #include "core.h"
 
+#include <cstdint>
+
 struct symlist;
 struct symbol;
 
@@ -32,18 +34,20 @@ void sub_entered(command *pushsymlist);
 // exit commands done at once where they qualify; the body's caches go.
 void sub_left(command *clearrefs);
 
-// For fused code, which keeps numbers in an array of its own. Whether a
-// resolved call's SUB has a plain entry taking numbers only (then learnt).
-bool takes_numbers(command *call);
-// When such a call can now be made with `count` arguments in one step
-// (untraced, not too deep, no ordinary call of the SUB running): enters
-// the SUB as call_ahead would, the arguments in order in args and nothing
-// of them on the stack, and returns the entry's last command (the body
-// follows it). The caller then pushes the return address
+// For fused code, which keeps numbers (and texts, as their pointers) in an
+// array of its own. Whether a resolved call's SUB has a plain entry that
+// takes these `count` arguments, those set in `texts` (bit i for argument
+// i + 1) texts and the others numbers (then learnt).
+bool takes_arguments(command *call, int count, uint32_t texts);
+// When such a call can now be made in one step (untraced, not too deep, no
+// ordinary call of the SUB running): enters the SUB as call_ahead would,
+// the arguments in order in args and nothing of them on the stack (each
+// text gets a reference of its own), and returns the entry's last command
+// (the body follows it). The caller then pushes the return address
 // (push_return_address(stRETADDCALL, call)) above whatever it has to put on
 // the stack below it, and goes on after that command. NULL, with nothing
 // done, otherwise.
-command *enter_with_numbers(command *call, const double *args, int count);
+command *enter_with_values(command *call, const double *args, int count);
 // Whether a CLEARREFS is the exit of a SUB returning a number given.
 bool exits_with_number(command *exit);
 // At the exit CLEARREFS of a call made in one step, with the number it

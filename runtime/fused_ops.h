@@ -87,8 +87,8 @@ enum opcode : uint8_t {
                // inside goes on, outside to `target` (or leaves)
     GOSUB,     // push the return address of the resolved GOSUB cmd, go on in its subroutine
     RETURN,    // pop the return address of the GOSUB aux and go on after it (else hand back)
-    CALL,      // the resolved call cmd of a SUB taking numbers, its `count` arguments on top
-               // above their free entry: enter the SUB and leave to run its body
+    CALL,      // the resolved call cmd of a SUB, its `count` arguments (numbers and texts) on
+               // top above their free entry: enter the SUB and go on in its body
     EXIT,      // the exit CLEARREFS cmd of such a SUB, the one number on the stack its
                // result: return it and leave after the call
     FUNC1,     // a function of one number (FUNCTION cmd, its code in `count`)

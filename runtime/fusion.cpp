@@ -547,7 +547,7 @@ op_CALL: {
     // entry goes onto the value stack for the caller, the return address
     // above it.
     int count = o->count;
-    command *entry = enter_with_numbers(o->cmd, s + sp - count, count);
+    command *entry = enter_with_values(o->cmd, s + sp - count, count);
     if (!entry) goto hand_back;
     leave(s, sp - count - 1, o->markers, o->texts, entry);
     push_return_address(stRETADDCALL, o->cmd);

@@ -3,7 +3,7 @@
 // arithmetic, comparisons, functions of numbers, numeric array elements,
 // assignments, decisions, FOR steps, SWITCH over numbers, jumps between
 // them and loops back,
-// calls of SUBs taking numbers and their returns, which go on in the SUB's
+// calls of SUBs and their returns of numbers, which go on in the SUB's
 // fused code and in the fused code after the call) is done as one, by a small
 // loop over compact operations with the numbers in a local array instead of
 // the value stack. Whatever the operations cannot do (a command of another

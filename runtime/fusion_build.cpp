@@ -397,10 +397,12 @@ bool builder::step(command *&c, shape &s) {
         return true;
     }
     case cmd::QCALL: {
-        // Its arguments are the numbers above the topmost free entry.
+        // Its arguments are the numbers and texts above the topmost free
+        // entry.
         int count = 0;
         while (count < s.depth && !s.marker_at(s.depth - 1 - count)) count++;
-        if (count < s.depth && s.numbers(count) && takes_numbers(c)) emit(CALL, c, s).count = uint16_t(count);
+        uint32_t texts = count ? s.texts >> (s.depth - count) : 0;
+        if (count < s.depth && takes_arguments(c, count, texts)) emit(CALL, c, s).count = uint16_t(count);
         return false;  // the code goes on in the SUB
     }
     case cmd::CLEARREFS:

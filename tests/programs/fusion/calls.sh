@@ -3,8 +3,10 @@
 # plain commands do. Then calls whose returns go on in the fused code after
 # the call, with free entries and SWITCH marks below them, handing back
 # there (a division, a text function, a RETURN out of a SWITCH) and failing
-# there deep in a chain. One small program per row, each printing its
-# output, messages and exit status.
+# there deep in a chain; texts passed to SUBs from fused code (a global
+# changed in the SUB while its parameter holds the old text, arguments
+# missing, a number where a text is wanted). One small program per row,
+# each printing its output, messages and exit status.
 row() {
     printf '%s\n' "$2" > "$1.qor"
     "$QOR" "$1.qor" 2>&1
@@ -80,4 +82,22 @@ sub d(n)
 end sub
 for i = 1 to 5
   print d(i * 5)
+next i'
+row texts 'a$ = "abc"
+sub grow(s$, n)
+  a$ = a$ + s$
+  return len(s$) + n
+end sub
+sub pick(s$, t$, k)
+  if k = 0 return len(t$)
+  return pick(t$, s$, k - 1) + len(s$)
+end sub
+total = 0
+for i = 1 to 6
+  total = total + grow(a$, i) + pick(a$, "xy", i) + pick("q")
+next i
+print total, " ", len(a$)
+for i = 1 to 6
+  if i < 6 total = total + pick("abc", "d", i)
+  if i = 6 total = total + pick("abc", i)
 next i'
