@@ -162,15 +162,15 @@ constexpr int MOST_ENTRIES = 16;
 // stack as it was, otherwise.
 inline bool take_entries(const fused_run *after, double *s) {
     stackslot *head = stackhead;
+    uint32_t markers = after->entry_markers;
     for (int i = after->entry_depth - 2; i >= 0; i--) {
         if (head == stackroot) return false;
         stackslot *e = head->next;
-        uint32_t bit = 1u << i;
-        if (!(after->entry_markers & bit)) {
+        if (!(markers >> i & 1)) {
             if (e->type != stNUMBER) return false;
             s[i] = e->value;
         } else {
-            bool mark = after->entry_switches & bit;
+            bool mark = after->entry_switches >> i & 1;
             if (e->type != (mark ? stSWITCH_MARK : stFREE)) return false;
             s[i] = mark ? 1 : 0;
         }
