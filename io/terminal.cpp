@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <string>
 #include <utility>
 
 #include <curses.h>
@@ -620,12 +621,12 @@ void colour(command *cmd) {
         if (curinized) wattrset(stdscr, normal_attr());
         return;
     }
-    char fgname[64] = "", bgname[64] = "";
+    std::string fgname, bgname;  // whole, so a message shows the name as given
     if (mode == 3) {
-        std::snprintf(bgname, sizeof bgname, "%s", popped_text());
+        bgname = popped_text();
     }
     if (mode >= 2) {
-        std::snprintf(fgname, sizeof fgname, "%s", popped_text());
+        fgname = popped_text();
     }
     if (!curinized) {
         error(ERROR, need_clear_screen);
@@ -639,17 +640,17 @@ void colour(command *cmd) {
         wattrset(stdscr, pair_attr(stdbc, stdfc));
         return;
     }
-    int fg = name2yc(fgname);
+    int fg = name2yc(fgname.data());
     if (fg < 0) {
-        std::snprintf(string, STRING_SIZE, "unknown foreground colour: '%s'", fgname);
+        std::snprintf(string, STRING_SIZE, "unknown foreground colour: '%s'", fgname.c_str());
         error(ERROR, string);
         return;
     }
     int bg = stdbc;
     if (mode == 3) {
-        bg = name2yc(bgname);
+        bg = name2yc(bgname.data());
         if (bg < 0) {
-            std::snprintf(string, STRING_SIZE, "unknown background colour: '%s'", bgname);
+            std::snprintf(string, STRING_SIZE, "unknown background colour: '%s'", bgname.c_str());
             error(ERROR, string);
             return;
         }

@@ -313,6 +313,7 @@ CLOSING = "---Error: Program stopped due to an error\n"
 CURSES_ERRORS = [
     ("colour_fg", 'print colour("re") "x"', "unknown foreground colour: 're'"),
     ("colour_bg", 'print colour("red", "X") "x"', "unknown background colour: 'x'"),
+    ("colour_long", 'print colour("red", "%s") "x"' % ("Q" * 80), "unknown background colour: '%s'" % ("q" * 80)),
     ("screen_no_header", 'putscreen "A:Whi:Bla" to 0, 0', "illegal screen string"),
     ("screen_no_colon", 'putscreen "1,1A:Whi:Bla" to 0, 0', "illegal screen string"),
     ("screen_one_number", 'putscreen "7:A:Whi:Bla" to 0, 0', "illegal screen string"),
