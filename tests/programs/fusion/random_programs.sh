@@ -1,6 +1,8 @@
-# Random numeric programs (loops, decisions, arrays, every operator, functions
-# of numbers) print the same when their loops run as one as when every
-# command runs by itself (with the speed-ups off: QOR_SPEEDUPS=off).
+# Random numeric programs (loops with bounds and steps constant, variable or
+# computed, the loop variable moved on in the body, decisions, arrays of one
+# and two subscripts, every operator, functions of numbers) print the same
+# when their loops run as one as when every command runs by itself (with the
+# speed-ups off: QOR_SPEEDUPS=off).
 cat >generate.py <<'PY'
 import random, sys
 rnd = random.Random(int(sys.argv[1]))
@@ -46,16 +48,28 @@ def block(depth, out):
             out.append(pad + clamp(n))
         elif r < 0.45:
             out.append(pad + "v(%s) = %s" % (index(0), expr()))
+            out.append(pad + "k = 1 + mod(abs(int(%s)), 7)" % expr())
+            out.append(pad + rnd.choice(["v(k + 1) = %s", "v(k - 0.5) = %s", "m(k / 2, k - 1) = %s", "v(k) = %s", "m(k, k) = %s"]) % expr())
+            n = rnd.choice(names)
+            out.append(pad + "%s = %s" % (n, rnd.choice(["v(k + 2)", "v(k) + m(k / 2, k)", "v(k - 1) * 2", "m(k, 1 + k / 3)"])))
+            out.append(pad + clamp(n))
         elif r < 0.5:
             out.append(pad + "gosub %s" % rnd.choice(["twice", "bounded"]))
         elif r < 0.7:
             var = "i" if depth == 0 else "j"
-            step = rnd.choice(["", " step 2", " step -1", " step 0.5"])
-            lo, hi = rnd.randint(-3, 3), rnd.randint(0, 12)
-            if "-1" in step:
+            step = rnd.choice(["", " step 2", " step -1", " step 0.5", " step -2.5", " step st", " step -st"])
+            lo, hi = str(rnd.randint(-3, 3)), str(rnd.randint(0, 12))
+            if "-" in step:
                 lo, hi = hi, lo
-            out.append(pad + "for %s = %d to %d%s" % (var, lo, hi, step))
+            if rnd.random() < 0.3: lo = rnd.choice(["lo", "lo + 1", "k"])
+            if rnd.random() < 0.3: hi = rnd.choice(["hi", "hi - 1", "k + 3"])
+            if "st" in step:
+                out.append(pad + "st = %d" % rnd.randint(1, 3))
+            out.append(pad + "for %s = %s to %s%s" % (var, lo, hi, step))
             block(depth + 1, out)
+            if rnd.random() < 0.15:
+                # the variable moved on in the step's direction, so the loop ends
+                out.append(pad + "  %s = %s %s %d" % (var, var, "-" if "-" in step else "+", rnd.randint(0, 3)))
             out.append(pad + "next %s" % var)
         elif r < 0.85:
             out.append(pad + "if %s then" % expr())
@@ -71,7 +85,7 @@ def block(depth, out):
             block(depth + 1, out)
             out.append(pad + "wend")
 
-lines = ["dim v(10)"]
+lines = ["dim v(10), m(8, 8)", "lo = 1 : hi = 6 : k = 2 : st = 1"]
 for _ in range(3):
     lines.append("for pass = 1 to 4")
     block(1, lines)
