@@ -133,6 +133,11 @@ enum opcode : uint8_t {
 #define NEXT_CODES(form, from, to, popped, direction) NEXT_##form##_##direction,
     FOR_DIRECTIONS(FOR_LOOP_FORMS, NEXT_CODES)
 #undef NEXT_CODES
+    // nameVV: arithmetic of the variable of cmd and the variable of
+    // src[0].var, the result pushed; VVS: stored into the variable of aux.
+#define TWO_VARIABLE_CODES(name, result, allowed) name##VV, name##VVS,
+    FUSED_ARITHMETIC(TWO_VARIABLE_CODES)
+#undef TWO_VARIABLE_CODES
     OPCODE_COUNT
 };
 static_assert(OPCODE_COUNT <= 256, "an opcode fits its byte");

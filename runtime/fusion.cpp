@@ -213,6 +213,9 @@ bool execute(const fused_run *run) {
 #define NEXT_LABELS(form, from, to, popped, direction) &&op_NEXT_##form##_##direction,
         FOR_DIRECTIONS(FOR_LOOP_FORMS, NEXT_LABELS)
 #undef NEXT_LABELS
+#define TWO_VARIABLE_LABELS(name, result, allowed) &&op_##name##VV, &&op_##name##VVS,
+        FUSED_ARITHMETIC(TWO_VARIABLE_LABELS)
+#undef TWO_VARIABLE_LABELS
     };
     static_assert(sizeof code_of / sizeof code_of[0] == OPCODE_COUNT, "one label per operation");
     double s[MAX_DEPTH];
@@ -700,6 +703,27 @@ op_UNRUN:
     }
     FUSED_ARITHMETIC(ARITHMETIC_BODIES)
 #undef ARITHMETIC_BODIES
+
+#define TWO_VARIABLE_BODIES(name, result, allowed)                                   \
+    op_##name##VV: {                                                                 \
+        double *v = variable_of(o->cmd), *w = variable_of(o->src[0].var);            \
+        if (!v || !w) goto hand_back;                                                \
+        double l = *v, r = *w;                                                       \
+        if (!(allowed)) goto hand_back;                                              \
+        s[sp++] = (result);                                                          \
+        NEXT;                                                                        \
+    }                                                                                \
+    op_##name##VVS: {                                                                \
+        double *v = variable_of(o->cmd), *w = variable_of(o->src[0].var);            \
+        double *d = variable_of(o->aux);                                             \
+        if (!v || !w || !d) goto hand_back;                                          \
+        double l = *v, r = *w;                                                       \
+        if (!(allowed)) goto hand_back;                                              \
+        *d = (result);                                                               \
+        NEXT;                                                                        \
+    }
+    FUSED_ARITHMETIC(TWO_VARIABLE_BODIES)
+#undef TWO_VARIABLE_BODIES
 
 #define COMPARISON_BODIES(name, result)      \
     op_##name: {                             \

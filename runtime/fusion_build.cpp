@@ -619,6 +619,15 @@ int folder::fold_at(int i) {
         f.k = a.k;
         return 3;
     }
+    // Arithmetic of two variables, the result pushed or assigned.
+    if (a.code == V && inner_free(i, 3) && in[i + 1].code == V && is_arithmetic(in[i + 2].code)) {
+        opcode pushed = opcode(ADDVV + (in[i + 2].code - ADD) / 6 * 2);
+        bool stores = inner_free(i, 4) && in[i + 3].code == ST;
+        op &f = stores ? start_fold(i, 4, opcode(pushed + 1), in[i + 2]) : start_fold(i, 3, pushed, in[i + 2]);
+        f.src[0] = source_of(in[i + 1]);
+        if (stores) f.aux = in[i + 3].cmd;
+        return stores ? 4 : 3;
+    }
     // A variable compared with a constant or a variable, deciding or not.
     if (a.code == V && inner_free(i, 3) && is_push(in[i + 1]) && is_comparison(in[i + 2].code)) {
         const op &right = in[i + 1];
