@@ -219,11 +219,15 @@ int QorInterface::IsMouseIn(const char *view) {
 }
 
 std::string QorInterface::GetMouseIn() {
+    // Every object forgets its events; once one no longer fits, no later
+    // one is added, so the result is always the start of the whole list.
     std::string result, part;
+    bool full = false;
     auto add = [&](QorWidgetBase *widget) {
         part.clear();
         widget->TakeMouseEvents(part);
-        if (result.size() + part.size() <= MOUSE_EVENTS_LIMIT) result += part;
+        full = full || result.size() + part.size() > MOUSE_EVENTS_LIMIT;
+        if (!full) result += part;
     };
     for (int i = 0; i < viewList->CountItems(); i++) {
         auto *view = dynamic_cast<QorView *>(viewList->ItemAt(i));
