@@ -38,7 +38,7 @@
 #define CURSES_FUNCTIONS(X)                                                                       \
     X(newterm) X(endwin) X(isendwin) X(def_prog_mode) X(reset_prog_mode) X(cbreak) X(nocbreak)  \
     X(echo) X(noecho) X(keypad) X(intrflush) X(leaveok) X(scrollok) X(curs_set) X(flushinp)     \
-    X(wtimeout) X(wgetch) X(wmove) X(waddch) X(winch) X(wscrl) X(wclear) X(wrefresh)            \
+    X(wtimeout) X(wgetch) X(wmove) X(waddch) X(wscrl) X(wclear) X(wrefresh)                     \
     X(wattrset) X(wbkgdset) X(has_colors) X(start_color) X(can_change_color) X(init_pair)       \
     X(init_color) X(pair_content) X(win_wch) X(getcchar) X(ungetch)
 #define CURSES_VARIABLES(X) X(WINDOW *, stdscr) X(int, LINES) X(int, COLS) X(int, COLORS) X(int, COLOR_PAIRS)
@@ -110,7 +110,6 @@ bool load_curses() {
 #define wgetch curses_api.wgetch
 #define wmove curses_api.wmove
 #define waddch curses_api.waddch
-#define winch curses_api.winch
 #define wscrl curses_api.wscrl
 #define wclear curses_api.wclear
 #define wrefresh curses_api.wrefresh
@@ -302,11 +301,11 @@ bool read_character(int lead, char *name) {
 }
 
 // Reads one key and writes its name into name, waiting at most maxtime
-// seconds (no limit when negative); returns its code, ERR when the time passes without a key, at the end of input,
-// or when a signal the program catches (ON INTERRUPT) cuts the wait short,
-// so the run can stop before the next command. Input is taken a character
-// at a time without echo while waiting; the program's terminal mode is
-// restored afterwards.
+// seconds (no limit when negative); returns its code, ERR when the time
+// passes without a key, at the end of input, or when a signal the program
+// catches (ON INTERRUPT) cuts the wait short, so the run can stop before
+// the next command. Input is taken a character at a time without echo
+// while waiting; the program's terminal mode is restored afterwards.
 int read_key_code(double maxtime, char *name) {
     cbreak();
     noecho();
@@ -728,7 +727,7 @@ qstring *getchars(double fx1, double fy1, double fx2, double fy2) {
             if (have_colours) {
                 append_cell(&out, ch, yc2short(pair / 8), yc2short(pair % 8));
             } else {
-                append_cell(&out, (char)ch, "???", "???");
+                append_cell(&out, ch, "???", "???");
             }
         }
     wmove(stdscr, row0, col0);
