@@ -5,7 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake g++ make bison flex libncurses-dev qt6-base-dev qt6-image-formats-plugins qt6-multimedia-dev poppler-utils fonts-dejavu-core zip unzip python3 libgtest-dev tmux
+PACKAGES="cmake g++ make bison flex libncurses-dev locales qt6-base-dev qt6-image-formats-plugins qt6-multimedia-dev poppler-utils fonts-dejavu-core zip unzip python3 libgtest-dev tmux
     desktop-file-utils libxml2-utils man-db dpkg-dev file shared-mime-info xvfb x11-utils"
 
 install_packages() {

@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -226,6 +227,15 @@ void delete_windows() {
     for (const QPointer<QWidget> &widget : windows) delete widget.data();
 }
 
+// Qt sets the whole process to the user's locale when it starts. Numbers
+// must keep their decimal point (print, str$, val and files written for
+// text programs to read back) and date$ and time$ their English names, as
+// in a text program: only the character set follows the user.
+void keep_c_numbers_and_dates() {
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+}
+
 // Main thread: the Qt application and its event loop.
 void run(QorInterface *app) {
     qInstallMessageHandler(qt_messages);
@@ -233,6 +243,7 @@ void run(QorInterface *app) {
     static char name[] = "qor";
     static char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    keep_c_numbers_and_dates();
     application.setQuitOnLastWindowClosed(false);
     QuitFilter quitFilter(&app->gui->hub);
     application.installEventFilter(&quitFilter);
