@@ -85,27 +85,29 @@ double *element(command *c, const double *top, int count) {
 }
 
 // The element of the one-dimensional numeric array of a DOARRAY at the
-// subscript x, or NULL when the command must do it (and report).
-inline double *element1(command *c, double x) {
+// subscript x into *e, or false when the command must do it (and report).
+inline bool element1(command *c, double x, double **e) {
     symbol *sym = c->array_symbol();
-    if (!sym) return nullptr;
+    if (!sym) return false;
     array *a = sym->arr;
     long index;
-    if (!a || a->subscripts != 1 || a->type != 'd' || !index_within(x, a->extents[0], &index)) return nullptr;
-    return number_elements(a) + index;
+    if (!a || a->subscripts != 1 || a->type != 'd' || !index_within(x, a->extents[0], &index)) return false;
+    *e = number_elements(a) + index;
+    return true;
 }
 
 // The same for a two-dimensional array at the subscripts x, y (as element()
 // lays them out: the last one varies fastest).
-inline double *element2(command *c, double x, double y) {
+inline bool element2(command *c, double x, double y, double **e) {
     symbol *sym = c->array_symbol();
-    if (!sym) return nullptr;
+    if (!sym) return false;
     array *a = sym->arr;
     long first, last;
     if (!a || a->subscripts != 2 || a->type != 'd' || !index_within(y, a->extents[0], &last) ||
         !index_within(x, a->extents[1], &first))
-        return nullptr;
-    return number_elements(a) + last + long(a->extents[0]) * first;
+        return false;
+    *e = number_elements(a) + last + long(a->extents[0]) * first;
+    return true;
 }
 
 // Builds the code of `run` once more, for the next time its command is
@@ -313,30 +315,30 @@ op_AREAD: {
 }
 op_AREAD1: {
     FETCH(x, o->src[0]);
-    double *e = element1(o->aux, x);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, x, &e)) goto hand_back;
     s[sp++] = *e;
     NEXT;
 }
 op_AREAD1V: {
     double *x = variable_of(o->src[0].var);
     if (!x) goto hand_back;
-    double *e = element1(o->aux, *x);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, *x, &e)) goto hand_back;
     s[sp++] = *e;
     NEXT;
 }
 op_AREAD1VK: {
     double *x = variable_of(o->src[0].var);
     if (!x) goto hand_back;
-    double *e = element1(o->aux, num_add(*x, o->k));
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, num_add(*x, o->k), &e)) goto hand_back;
     s[sp++] = *e;
     NEXT;
 }
 op_AREAD1P: {
-    double *e = element1(o->aux, s[sp - 1]);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, s[sp - 1], &e)) goto hand_back;
     sp--;
     s[sp - 1] = *e;  // in the place of the free entry
     NEXT;
@@ -351,8 +353,8 @@ op_AWRITE: {
 op_AWRITE1: {
     FETCH(x, o->src[0]);
     FETCH(value, o->src[1]);
-    double *e = element1(o->aux, x);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, x, &e)) goto hand_back;
     *e = value;
     NEXT;
 }
@@ -360,8 +362,8 @@ op_AWRITE1V: {
     double *x = variable_of(o->src[0].var);
     if (!x) goto hand_back;
     FETCH(value, o->src[1]);
-    double *e = element1(o->aux, *x);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, *x, &e)) goto hand_back;
     *e = value;
     NEXT;
 }
@@ -369,22 +371,22 @@ op_AWRITE1VK: {
     double *x = variable_of(o->src[0].var);
     if (!x) goto hand_back;
     FETCH(value, o->src[1]);
-    double *e = element1(o->aux, num_add(*x, o->k));
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, num_add(*x, o->k), &e)) goto hand_back;
     *e = value;
     NEXT;
 }
 op_AREAD2VV: {
     double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
     if (!x || !y) goto hand_back;
-    double *e = element2(o->aux, *x, *y);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element2(o->aux, *x, *y, &e)) goto hand_back;
     s[sp++] = *e;
     NEXT;
 }
 op_AREAD2P: {
-    double *e = element2(o->aux, s[sp - 2], s[sp - 1]);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element2(o->aux, s[sp - 2], s[sp - 1], &e)) goto hand_back;
     sp -= 2;
     s[sp - 1] = *e;  // in the place of the free entry
     NEXT;
@@ -393,21 +395,21 @@ op_AWRITE2VV: {
     double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
     if (!x || !y) goto hand_back;
     FETCH(value, o->src[2]);
-    double *e = element2(o->aux, *x, *y);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element2(o->aux, *x, *y, &e)) goto hand_back;
     *e = value;
     NEXT;
 }
 op_AWRITE2P: {
-    double *e = element2(o->aux, s[sp - 3], s[sp - 2]);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element2(o->aux, s[sp - 3], s[sp - 2], &e)) goto hand_back;
     *e = s[sp - 1];
     sp -= 4;
     NEXT;
 }
 op_AWRITE1P: {
-    double *e = element1(o->aux, s[sp - 2]);
-    if (!e) goto hand_back;
+    double *e;
+    if (!element1(o->aux, s[sp - 2], &e)) goto hand_back;
     *e = s[sp - 1];
     sp -= 3;
     NEXT;
