@@ -1,12 +1,13 @@
 // SUB calls: the entry and exit of a call done in one step when its SUB's
 // entry is plain, with numparams, the parameters and the leading LOCAL
 // variables in home records of the SUB whose caches stay valid from call to
-// call, the ordinary PUSHSYMLIST,
+// call (their frames inline in call_frames.h), the ordinary PUSHSYMLIST,
 // POPSYMLIST and CLEARREFS around them, and the calls made from fused code.
 #include "common/globals.h"
 #include "core.h"
 #include "handlers.h"
 #include "runtime/calls.h"
+#include "runtime/call_frames.h"
 #include "runtime/fast_paths.h"
 #include "runtime/fused_ops.h"
 #include "runtime/shapes.h"
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <unistd.h>
 #include <vector>
+
+using namespace frames;
 
 unsigned calls_resolved = 0;
 
@@ -40,78 +43,9 @@ constexpr int MAX_PLAIN_PARAMETERS = 64;
 
 }  // namespace
 
-// What the one-step entry and exit know of a SUB whose entry is plain (see
-// plain_entry), learnt when it is first called.
-//
-// The calls of such a SUB made in one step keep numparams, the parameters
-// and the LOCAL numbers and texts declared first in the body (right after
-// the entry, so that no command of the body runs before them and no jump
-// can come back to them unseen) in home records of the SUB: the running call's are always
-// there, so the commands of the body naming them resolve to the same records
-// in every such call, and their caches stay valid from call to call. A call
-// made while another call holds the home records (recursion) first moves
-// that call's values into saved records at the head of that call's list, and
-// moves them back when it ends. Calls made by the ordinary entry (traced, or
-// with arguments it turns down) have records of their own; while one of them
-// runs, no call of the SUB is made in one step.
-struct call_shape {
-    command *clearrefs;          // the entry CLEARREFS, head of the body's named commands
-    command *last;               // the entry's last command (POP): the body follows
-    symbol *home;                // numparams, the parameters, the locals in order (an array)
-    symbol *home_last;           // the last of them
-    int records;                 // their number
-    int parameters;              // the parameters among them
-    std::vector<int> wanted;     // the stack kind each parameter wants (from 1)
-    bool numbers_only;           // no parameter is a string
-    bool texts;                  // some home record (parameter or local) is a string
-    // The named commands of the body not naming a home record, whose caches
-    // are cleared at entry and exit; listed again once a FUNCTION_OR_ARRAY
-    // among them has become a call (whose cache needs no clearing).
-    std::vector<command *> others;
-    bool unresolved;             // a FUNCTION_OR_ARRAY is among them
-    unsigned resolved_at;        // calls_resolved when they were listed
-    symlist *holder;             // the call whose locals the home records are, or NULL
-    int slow_calls;              // calls made by the ordinary entry, still running
-};
-
-namespace {
-
-// The numbers of `n` records, or of `n` numbers, into records: SUBs have a
-// few parameters and locals, so the usual counts are written out one by
-// one (a loop would cost more in setting up than in copying).
-#define COPIED_ONE_BY_ONE(X) X(7) X(6) X(5) X(4) X(3) X(2) X(1) X(0)
-#define COPY_ONE(i)     \
-    case i + 1:         \
-        to[i].value = from[i] COPIED_VALUE; \
-        [[fallthrough]];
-inline void copy_values(symbol *to, const symbol *from, int n) {
-#define COPIED_VALUE .value
-    switch (n) {
-    default:
-        for (int i = 8; i < n; i++) to[i].value = from[i].value;
-        [[fallthrough]];
-        COPIED_ONE_BY_ONE(COPY_ONE)
-    case 0: break;
-    }
-#undef COPIED_VALUE
-}
-inline void give_values(symbol *to, const double *from, int n) {
-#define COPIED_VALUE
-    switch (n) {
-    default:
-        for (int i = 8; i < n; i++) to[i].value = from[i];
-        [[fallthrough]];
-        COPIED_ONE_BY_ONE(COPY_ONE)
-    case 0: break;
-    }
-#undef COPIED_VALUE
-}
-#undef COPY_ONE
-#undef COPIED_ONE_BY_ONE
-
 // The saved records of a list, made for the SUB of `shape` (any old ones
 // are released first).
-[[gnu::noinline]] void make_saved(call_shape *shape, symlist *list) {
+void frames::make_saved(call_shape *shape, symlist *list) {
     if (list->saved_for) my_free(list->saved);
     list->saved = static_cast<symbol *>(my_malloc(sizeof(symbol) * size_t(shape->records)));
     for (int i = 0; i < shape->records; i++) {
@@ -122,49 +56,6 @@ inline void give_values(symbol *to, const double *from, int n) {
     }
     list->saved_for = shape;
 }
-
-// The values of the home records go to the saved records of the list whose
-// call holds them, which take their place at the head of the list (the rest
-// of the list follows them).
-inline void move_out(call_shape *shape, symlist *list) {
-    if (list->saved_for != shape) make_saved(shape, list);
-    symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
-    if (!shape->texts) {
-        copy_values(c, h, shape->records);
-    } else {
-        for (; h <= end; h++, c++) {
-            c->value = h->value;
-            c->payload = h->payload;
-            h->payload = nullptr;
-        }
-    }
-    symbol *saved_last = list->saved + shape->records - 1;
-    saved_last->next = end->next;
-    list->first = list->saved;
-    if (list->last == end) list->last = saved_last;
-}
-
-// The reverse of move_out, once the call that took the home records has
-// ended: the list's call holds them again.
-inline void move_back(call_shape *shape, symlist *list) {
-    symbol *h = shape->home, *end = shape->home_last, *c = list->saved;
-    if (!shape->texts) {
-        copy_values(h, c, shape->records);
-    } else {
-        for (; h <= end; h++, c++) {
-            h->value = c->value;
-            h->payload = c->payload;
-            c->payload = nullptr;
-        }
-    }
-    symbol *saved_last = list->saved + shape->records - 1;
-    end->next = saved_last->next;
-    list->first = shape->home;
-    if (list->last == saved_last) list->last = end;
-    shape->holder = list;
-}
-
-}  // namespace
 
 symbol *leave_home(symlist *list, int *count) {
     call_shape *shape = list->shape;
@@ -191,10 +82,9 @@ symbol *leave_home(symlist *list, int *count) {
     return own;
 }
 
-namespace {
 // The records a call made in one step made itself (after the home records,
 // up to the list's last) are released and kept for reuse.
-[[gnu::noinline]] void release_own(symlist *list, symbol *last_home) {
+void frames::release_own(symlist *list, symbol *last_home) {
     symbol *own = last_home->next;
     for (symbol *s = own; s; s = s->next) release_quietly(s);
     list->last->next = spare_symbols;
@@ -203,31 +93,13 @@ namespace {
 }
 
 // The home records that are texts give them up.
-[[gnu::noinline]] void release_texts(call_shape *shape) {
+void frames::release_texts(call_shape *shape) {
     for (symbol *h = shape->home + 1, *end = shape->home_last; h <= end; h++)
         if (h->type == SYM_STRING) {
             qs_unref(h->str);
             h->str = nullptr;
         }
 }
-
-// popsymlist for a call made in one step, untraced. The rarer work is done
-// out of line, so that the usual exit stays short.
-inline void release_call(symlist *list) {
-    call_shape *shape = list->shape;
-    symbol *last_home = shape->home_last;
-    if (last_home->next) release_own(list, last_home);
-    if (shape->texts) release_texts(shape);
-    if (list->evicted)
-        move_back(shape, list->evicted);
-    else
-        shape->holder = nullptr;
-    list->first = list->last = nullptr;
-    list->shape = nullptr;
-    list->evicted = nullptr;
-    symhead = list->below;
-}
-}  // namespace
 
 void leave_call(symlist *list) { release_call(list); }
 
@@ -342,7 +214,9 @@ bool names_global(const std::vector<const char *> &locals, const command *c) {
     return true;
 }
 
-void list_others(call_shape *shape) {
+}  // namespace
+
+void frames::list_others(call_shape *shape) {
     shape->others.clear();
     shape->unresolved = false;
     shape->resolved_at = calls_resolved;
@@ -353,6 +227,8 @@ void list_others(call_shape *shape) {
         if (n->type == cmd::FUNCTION_OR_ARRAY || n->type == cmd::STRINGFUNCTION_OR_ARRAY) shape->unresolved = true;
     }
 }
+
+namespace {
 
 // Whether `m`, following the entry or a LOCAL taken in already, is a LOCAL
 // number or text whose name no record before it has (a clash is reported
@@ -426,20 +302,6 @@ inline call_shape *shape_of(command *pushsymlist) {
     return pushsymlist->entry_class() < 0 ? nullptr : first_shape(pushsymlist);
 }
 
-inline void clear_others(const call_shape *shape) {
-    command *const *c = shape->others.data();
-    command *const *end = c + shape->others.size();
-    for (; c != end; ++c) (*c)->symbol_cache = nullptr;
-}
-
-// The end of a call made in one step, untraced: its caches, its list and
-// its depth go.
-inline void finish_call(symlist *list) {
-    clear_others(list->shape);
-    release_call(list);
-    call_depth--;
-}
-
 // The free entry below the arguments on top of the stack when they are
 // what the parameters want and a call may be made in one step now, with
 // their number in *count; NULL otherwise. `first_on_top`: the first
@@ -462,61 +324,6 @@ inline stackslot *fitting_arguments(const call_shape *shape, bool first_on_top, 
     }
     *count = n;
     return marker;
-}
-
-// The list of a call made in one step, holding the home records with
-// numparams `count`; the first parameter's record, for the caller to fill.
-inline symbol *open_home(call_shape *shape, int count) {
-    if (shape->unresolved && shape->resolved_at != calls_resolved) list_others(shape);
-    symlist *holder = shape->holder;
-    if (holder) move_out(shape, holder);
-    // A list above the innermost one has been popped, which leaves it clean.
-    symlist *list = symhead->above;
-    if (list)
-        symhead = list;
-    else {
-        pushsymlist();
-        list = symhead;
-    }
-    call_depth++;
-    list->shape = shape;
-    list->evicted = holder;
-    symbol *home = shape->home, *last = shape->home_last;
-    home[0].value = count;
-    last->next = nullptr;
-    list->first = home;
-    list->last = last;
-    shape->holder = list;
-    clear_others(shape);
-    return home + 1;
-}
-
-// The locals among the home records start as LOCAL makes them: 0 or "".
-inline void start_locals(call_shape *shape) {
-    symbol *h = shape->home + shape->parameters + 1, *last = shape->home_last;
-    if (!shape->texts) {
-        for (; h <= last; h++) h->value = 0;
-        return;
-    }
-    for (; h <= last; h++) {
-        if (h->type == SYM_NUMBER) {
-            h->value = 0;
-        } else {
-            qs_unref(h->str);
-            h->str = qs_empty();
-        }
-    }
-}
-
-// The parameters of numbers from `h` on, not given, and the locals start as
-// 0 (and "" for texts).
-inline void start_missing(call_shape *shape, symbol *h) {
-    if (!shape->texts) {
-        for (symbol *last = shape->home_last; h <= last; h++) h->value = 0;
-        return;
-    }
-    for (symbol *last = shape->home + shape->parameters; h <= last; h++) h->value = 0;
-    start_locals(shape);
 }
 
 // The list of a call made in one step, with numparams `count` and the
@@ -789,11 +596,10 @@ bool takes_arguments(command *call, int count, uint32_t texts) {
     return true;
 }
 
-namespace {
 // The parameters of a SUB taking texts from the arguments in fused code
 // (texts as text_slot, each getting a reference of its own), those not
 // given 0 or "", and the locals as LOCAL makes them.
-[[gnu::noinline]] void give_texts_and_numbers(call_shape *shape, symbol *h, const double *args, int count) {
+void frames::give_texts_and_numbers(call_shape *shape, symbol *h, const double *args, int count) {
     symbol *last = shape->home + shape->parameters;
     for (int i = 0; h <= last; h++, i++) {
         if (h->type == SYM_NUMBER) {
@@ -805,38 +611,11 @@ namespace {
     }
     start_locals(shape);
 }
-}  // namespace
-
-command *enter_with_values(command *call, const double *args, int count) {
-    auto *shape = call->call_shape_of();
-    if (!speedups_on() || !shape || shape->slow_calls || call_depth >= max_call_depth || count > shape->parameters)
-        return nullptr;
-    symbol *h = open_home(shape, count);
-    if (shape->numbers_only) {
-        give_values(h, args, count);
-        start_missing(shape, h + count);
-    } else {
-        give_texts_and_numbers(shape, h, args, count);
-    }
-    return shape->last;
-}
 
 bool exits_with_number(command *exit) {
     if (exit->type != cmd::CLEARREFS || exit->name) return false;
     classify_exit(exit);
     return exit->exit_class() == 2 && exit->next->next->expected_result() == 1;
-}
-
-bool returned(command *exit) {
-    symlist *list = symhead;
-    call_shape *shape = list->shape;
-    if (!shape || exit->exit_class() != 2 || exit->next_named != shape->clearrefs || stackhead == stackroot) return false;
-    stackslot *ret = stackhead->next;
-    if (ret == stackroot || ret->type != stRETADDCALL) return false;
-    finish_call(list);
-    stackhead = ret;
-    current = ret->caller;
-    return true;
 }
 
 void hand_on_result(double value) {

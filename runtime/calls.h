@@ -39,24 +39,12 @@ void sub_left(command *clearrefs);
 // takes these `count` arguments, those set in `texts` (bit i for argument
 // i + 1) texts and the others numbers (then learnt).
 bool takes_arguments(command *call, int count, uint32_t texts);
-// When such a call can now be made in one step (untraced, not too deep, no
-// ordinary call of the SUB running): enters the SUB as call_ahead would,
-// the arguments in order in args and nothing of them on the stack (each
-// text gets a reference of its own), and returns the entry's last command
-// (the body follows it). The caller then pushes the return address
-// (push_return_address(stRETADDCALL, call)) above whatever it has to put on
-// the stack below it, and goes on after that command. NULL, with nothing
-// done, otherwise.
-command *enter_with_values(command *call, const double *args, int count);
+// enter_with_values makes such a call (call_frames.h).
 // Whether a CLEARREFS is the exit of a SUB returning a number given.
 bool exits_with_number(command *exit);
-// At the exit CLEARREFS of a call made in one step, with the number it
-// returns in hand (nothing of it on the stack): does the exit (caches,
-// list, depth, return address) and leaves current at the call; false, with
-// nothing done, when the commands must do it. hand_on_result then gives
-// the number to what follows the call as RET_FROM_FUN would, unless fused
-// code after the call takes it.
-bool returned(command *exit);
+// After the exit of such a call (returned, call_frames.h), with the number
+// it returns in hand: gives it to what follows the call as RET_FROM_FUN
+// would, unless fused code after the call takes it.
 void hand_on_result(double value);
 
 // For popsymlist, at a list of a call made in one step: untraced, the whole

@@ -5,6 +5,7 @@
 
 #include "builtins/builtins.h"
 #include "common/globals.h"
+#include "runtime/call_frames.h"
 #include "runtime/calls.h"
 #include "runtime/fast_paths.h"
 #include "runtime/fused_ops.h"
@@ -14,6 +15,7 @@
 #include "runtime/teardown.h"
 
 #include <cmath>
+#include <cstddef>
 
 using namespace fusion;
 
@@ -51,6 +53,11 @@ constexpr int REBUILD_AFTER = 50;
     }
     current = at;
     return true;
+}
+
+// The code whose operations start at ops.
+inline fused_run *running(const op *ops) {
+    return reinterpret_cast<fused_run *>(reinterpret_cast<char *>(const_cast<op *>(ops)) - offsetof(fused_run, ops));
 }
 
 // The markers (seen_once, seen_twice, not_fusable) have no operations.
@@ -222,8 +229,8 @@ bool execute(const fused_run *run) {
     static_assert(sizeof code_of / sizeof code_of[0] == OPCODE_COUNT, "one label per operation");
     double s[MAX_DEPTH];
     int sp = 0;
-    bool chained = false;  // gone on into a SUB's code: the first command has been done
-    const fused_run *here = run;  // the code running now
+    // `run` becomes NULL once the code has gone on into a SUB's code or the
+    // code after a call: the first command has been done by then.
     const op *ops = run->ops;
     const op *o = ops;
 
@@ -560,10 +567,9 @@ op_CALL: {
     // execution loop gets to see signals and the end of the run first.
     const fused_run *body = current->next->fused;
     if (!built(body) || pending_signal || endreason) return true;
-    here = body;
     ops = o = body->ops;
     sp = 0;
-    chained = true;
+    run = nullptr;
     goto *code_of[o->code];
 }
 op_EXIT: {
@@ -575,9 +581,8 @@ op_EXIT: {
     if (after && !pending_signal && !endreason && take_entries(after, s)) {
         sp = after->entry_depth;
         s[sp - 1] = value;
-        here = after;
         ops = o = after->ops;
-        chained = true;
+        run = nullptr;
         goto *code_of[o->code];
     }
     hand_on_result(value);
@@ -650,7 +655,8 @@ op_JUMP:
 op_END:
     return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 op_UNRUN:
-    if (here->ends < REBUILD_AFTER && ++const_cast<fused_run *>(here)->ends == REBUILD_AFTER) build_again(here);
+    if (fused_run *here = running(ops); here->ends < REBUILD_AFTER && ++here->ends == REBUILD_AFTER)
+        build_again(here);
     return leave(s, sp, o->markers, o->texts, o->cmd->prev);
 
 #define ARITHMETIC_BODIES(name, result, allowed) \
@@ -820,7 +826,7 @@ decided_false:
 hand_back:
     // The commands from this operation's first one on run themselves (and
     // report what they must).
-    if (o == ops && !chained) return false;
+    if (o == ops && run) return false;
     return leave(s, o->depth, o->markers, o->texts, o->cmd->prev);
 }
 
