@@ -174,11 +174,22 @@ char *find_interpreter(const char *argv0) {
     return my_strdup(argv0);
 }
 
+namespace {
+// The random numbers start from the current time to the nanosecond, so that
+// programs started within the same second (a shell loop, a batch of jobs)
+// do not draw the same numbers.
+void seed_random_numbers() {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::srand(unsigned(now.tv_sec) * 1000000007u ^ unsigned(now.tv_nsec));
+}
+}  // namespace
+
 void initialize() {
     errorlevel = DEBUG;
     debug_count = note_count = warning_count = error_count = 0;
     pushsymlist();
-    std::srand(unsigned(std::time(nullptr)));
+    seed_random_numbers();
 
     // The value stack: a bottom slot, made the root entry.
     stackhead = static_cast<stackslot *>(my_malloc(sizeof(stackslot)));
