@@ -264,6 +264,14 @@ bool execute(const fused_run *run) {
     } else {                                            \
         x = (source).k;                                 \
     }
+// The number of the variable of the source src[i] (known to be one) into x.
+#define FETCH_VARIABLE(x, i)                           \
+    double x;                                          \
+    {                                                  \
+        double *fetched_ = variable_of(o->src[i].var); \
+        if (!fetched_) goto hand_back;                 \
+        x = *fetched_;                                 \
+    }
 // A text from a source into t; a variable without a text hands back.
 #define FETCH_TEXT(t, source)                                 \
     const qstring *t;                                         \
@@ -320,29 +328,36 @@ op_AREAD: {
     s[sp - 1] = *e;  // in the place of the free entry
     NEXT;
 }
-op_AREAD1: {
-    FETCH(x, o->src[0]);
-    double *e;
-    if (!element1(o->aux, x, &e)) goto hand_back;
-    s[sp++] = *e;
-    NEXT;
-}
-op_AREAD1V: {
-    double *x = variable_of(o->src[0].var);
-    if (!x) goto hand_back;
-    double *e;
-    if (!element1(o->aux, *x, &e)) goto hand_back;
-    s[sp++] = *e;
-    NEXT;
-}
-op_AREAD1VK: {
-    double *x = variable_of(o->src[0].var);
-    if (!x) goto hand_back;
-    double *e;
-    if (!element1(o->aux, num_add(*x, o->k), &e)) goto hand_back;
-    s[sp++] = *e;
-    NEXT;
-}
+// One subscript read as the form says: from src[0], V its variable, VK that
+// variable plus k.
+#define SUBSCRIPT_(x) FETCH(x, o->src[0])
+#define SUBSCRIPT_V(x) FETCH_VARIABLE(x, 0)
+#define SUBSCRIPT_VK(x)             \
+    FETCH_VARIABLE(x##_variable, 0) \
+    double x = num_add(x##_variable, o->k);
+#define ONE_SUBSCRIPT_BODIES(form)                          \
+    op_AREAD1##form: {                                      \
+        SUBSCRIPT_##form(x);                                \
+        double *e;                                          \
+        if (!element1(o->aux, x, &e)) goto hand_back;       \
+        s[sp++] = *e;                                       \
+        NEXT;                                               \
+    }                                                       \
+    op_AWRITE1##form: {                                     \
+        SUBSCRIPT_##form(x);                                \
+        FETCH(value, o->src[1]);                            \
+        double *e;                                          \
+        if (!element1(o->aux, x, &e)) goto hand_back;       \
+        *e = value;                                         \
+        NEXT;                                               \
+    }
+    ONE_SUBSCRIPT_BODIES()
+    ONE_SUBSCRIPT_BODIES(V)
+    ONE_SUBSCRIPT_BODIES(VK)
+#undef ONE_SUBSCRIPT_BODIES
+#undef SUBSCRIPT_
+#undef SUBSCRIPT_V
+#undef SUBSCRIPT_VK
 op_AREAD1P: {
     double *e;
     if (!element1(o->aux, s[sp - 1], &e)) goto hand_back;
@@ -357,37 +372,11 @@ op_AWRITE: {
     sp -= o->count + 2;
     NEXT;
 }
-op_AWRITE1: {
-    FETCH(x, o->src[0]);
-    FETCH(value, o->src[1]);
-    double *e;
-    if (!element1(o->aux, x, &e)) goto hand_back;
-    *e = value;
-    NEXT;
-}
-op_AWRITE1V: {
-    double *x = variable_of(o->src[0].var);
-    if (!x) goto hand_back;
-    FETCH(value, o->src[1]);
-    double *e;
-    if (!element1(o->aux, *x, &e)) goto hand_back;
-    *e = value;
-    NEXT;
-}
-op_AWRITE1VK: {
-    double *x = variable_of(o->src[0].var);
-    if (!x) goto hand_back;
-    FETCH(value, o->src[1]);
-    double *e;
-    if (!element1(o->aux, num_add(*x, o->k), &e)) goto hand_back;
-    *e = value;
-    NEXT;
-}
 op_AREAD2VV: {
-    double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
-    if (!x || !y) goto hand_back;
+    FETCH_VARIABLE(x, 0);
+    FETCH_VARIABLE(y, 1);
     double *e;
-    if (!element2(o->aux, *x, *y, &e)) goto hand_back;
+    if (!element2(o->aux, x, y, &e)) goto hand_back;
     s[sp++] = *e;
     NEXT;
 }
@@ -399,11 +388,11 @@ op_AREAD2P: {
     NEXT;
 }
 op_AWRITE2VV: {
-    double *x = variable_of(o->src[0].var), *y = variable_of(o->src[1].var);
-    if (!x || !y) goto hand_back;
+    FETCH_VARIABLE(x, 0);
+    FETCH_VARIABLE(y, 1);
     FETCH(value, o->src[2]);
     double *e;
-    if (!element2(o->aux, *x, *y, &e)) goto hand_back;
+    if (!element2(o->aux, x, y, &e)) goto hand_back;
     *e = value;
     NEXT;
 }
@@ -471,13 +460,7 @@ op_FORSTEP: {
 // The FOR steps by form (fused_ops.h): each bound read as its form says,
 // the step a constant for UP and DOWN (whose sign picks the comparisons).
 #define BOUND_K(x, i, popped) double x = o->src[i].k;
-#define BOUND_V(x, i, popped)                        \
-    double x;                                        \
-    {                                                \
-        double *bound_ = variable_of(o->src[i].var); \
-        if (!bound_) goto hand_back;                 \
-        x = *bound_;                                 \
-    }
+#define BOUND_V(x, i, popped) FETCH_VARIABLE(x, i)
 #define BOUND_S(x, i, popped) double x = s[sp - (popped) + (i)];
 #define STEP_UP(x) double x = o->src[2].k;
 #define STEP_DOWN(x) double x = o->src[2].k;
@@ -818,6 +801,7 @@ decided_false:
     }
 
 #undef FETCH
+#undef FETCH_VARIABLE
 #undef FETCH_TEXT
 #undef GO_TO
 #undef GO
