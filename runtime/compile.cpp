@@ -20,10 +20,15 @@ void compile(command *cmd) {
     // messages about the compiled code point into the program, not past its
     // end.
     yylineno = cmd->line;
+    // The text belongs to the file whose COMPILE runs: its names get that
+    // file's prefix, where an EXECUTE of the same file looks for them.
+    libfile *compiling = currlib;
+    if (cmd->source) currlib = cmd->source;
     open_string(text->text, text->len);
     qs_unref(text);
     int failed = yyparse();
     add_command(cmd::END, nullptr);
+    currlib = compiling;
     yylineno = line;
     if (failed && errorlevel > ERROR) error(ERROR, "Couldn't parse program");
 }
