@@ -692,9 +692,11 @@ int folder::run() {
     return m;
 }
 
-// A jump is reached only from the operation before it (no target leads to
-// one); after the loop's RESET it enters the loop, whose first pass the
-// head does.
+// The jumps to a FOR step come from the end of its loop's body (or a
+// CONTINUE there), after the step at the head has run, except the one
+// right after the loop's RESET, which enters the loop: its first pass is
+// the head's. (No target leads to that jump: a way to the RESETSKIPONCE
+// leads to the RESET operation.)
 void folder::close_loops() {
     for (int j = 0; j < m; j++) {
         const int head = out[j].target;
