@@ -198,6 +198,10 @@ void create_do_start() {
 
 // -------------------------------------------------------- SUB and RETURN
 
+// The loops around a SUB's definition are not around its body: a BREAK or
+// CONTINUE in the SUB must not jump out of it into the loop.
+static int loops_outside_sub;
+
 bool create_sub_start(int exported_flag) {
     exported = exported_flag;
     open_block(BLOCK_SUB);
@@ -207,6 +211,8 @@ bool create_sub_start(int exported_flag) {
         error(ERROR, "nested functions not allowed");
         return false;
     }
+    loops_outside_sub = in_loop;
+    in_loop = 0;
     return true;
 }
 
@@ -261,6 +267,7 @@ void create_sub_end() {
     current_function = nullptr;
     create_endfunction();
     poplabel();
+    in_loop = loops_outside_sub;
 }
 
 bool create_return(int given) {

@@ -9,6 +9,8 @@ row() {
 }
 row '' 'break\n'
 row '' 'continue\n'
+row '' 'for i = 1 to 2\nsub f()\nbreak\nend sub\nnext i\n'
+row '' 'while 1\nsub g()\nwhile 0 : wend\ncontinue\nend sub\nwend\n'
 row '' 'print 1\nlocal a\n'
 row '' 'static a$\n'
 row '' 'return 5\n'
