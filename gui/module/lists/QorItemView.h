@@ -65,6 +65,8 @@ protected:
     // After setModel: a change of the selected item queues "_Select"
     // (nothing when the selection has gone). Items added or removed before
     // the selected one move it, but it stays the same item: no text.
+    // Removing the selected item (or an item holding it) leaves nothing
+    // selected, rather than passing the selection to a neighbour.
     void ReportSelections() {
         QObject::connect(this->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             QModelIndex selected = SelectedIndex();
@@ -72,6 +74,22 @@ protected:
             reported = selected;
             Report(":_Select:");
         });
+    }
+
+    // Before the platform view moves its current item off rows that go.
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last) override {
+        if (Removes(SelectedIndex(), parent, first, last)) {
+            this->selectionModel()->clearCurrentIndex();
+            this->clearSelection();
+        }
+        View::rowsAboutToBeRemoved(parent, first, last);
+    }
+
+    // Whether removing rows first to last of parent removes index.
+    static bool Removes(QModelIndex index, const QModelIndex &parent, int first, int last) {
+        for (; index.isValid(); index = index.parent())
+            if (index.parent() == parent && index.row() >= first && index.row() <= last) return true;
+        return false;
     }
 
     void Report(const char *what) {
