@@ -2,11 +2,13 @@
 // shares.
 #include "gui/module/buttons/QorControl.h"
 
+#include "gui/module/lists/QorMenuField.h"
+
 #include <algorithm>
 
 bool is_control(QWidget *widget) { return dynamic_cast<QorControl *>(widget) != nullptr; }
 
-bool can_be_disabled(QWidget *widget) { return is_control(widget); }
+bool can_be_disabled(QWidget *widget) { return is_control(widget) || dynamic_cast<QorMenuField *>(widget); }
 
 QString button_label(const QString &label) {
     QString shown = label;

@@ -17,7 +17,7 @@ public:
 // A control of this family (option set "label").
 bool is_control(QWidget *widget);
 // What option set "enabled" accepts: the controls, and the list family's
-// drop box once it exists (it joins here).
+// drop box.
 bool can_be_disabled(QWidget *widget);
 
 // A label for a Qt button: "&" is shown as itself, not as a shortcut mark.

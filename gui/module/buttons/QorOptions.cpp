@@ -34,7 +34,13 @@ void QorInterface::SetOption(const char *id, const char *option) {
         ErrorGen("Unknown option");
         return;
     }
-    if (QWidget *widget = find_any(this, id)) set_frame(widget, QRect(widget->pos(), widget->sizeHint()));
+    QWidget *widget = find_any(this, id);
+    if (!widget) return;
+    // An object without a preferred size of its own (a view, a canvas, a
+    // colour control, a status bar) prefers the size it has.
+    QSize preferred = widget->sizeHint();
+    if (!preferred.isValid()) preferred = widget->size();
+    set_frame(widget, QRect(widget->pos(), preferred));
 }
 
 // "enabled", "focus" and "visible", each applied when the option names it,
