@@ -93,7 +93,8 @@ QorSlider::QorSlider(const QString &name, const QString &labelText, int minimum,
     : QorWidget(QRect(), name, parent), bar(new QorSliderBar(orientation, this)), label(labelText) {
     // A range given the wrong way round is taken the right way round.
     bar->setRange(std::min(minimum, maximum), std::max(minimum, maximum));
-    bar->setPageStep(std::max((bar->maximum() - bar->minimum()) / 10, 1));
+    long long range = static_cast<long long>(bar->maximum()) - bar->minimum();  // the widest does not fit an int
+    bar->setPageStep(static_cast<int>(std::max(range / 10, 1LL)));
     if (orientation == Qt::Vertical) bar->thickness = 10;
     setFocusProxy(bar);
     connect(bar, &QSlider::valueChanged, this, [this] {
