@@ -37,7 +37,8 @@ void initialize();
 // The empty first command: cmdroot = cmdhead, commandcount 0.
 void init_command_list();
 
-// Path of the interpreter's own executable (argv0 itself, or found on PATH).
+// Path of the interpreter's own executable: argv0 itself or found on the
+// PATH, as long as that is the running executable; else its real path.
 char *find_interpreter(const char *argv0);
 
 // Reaction to the signals installed by ON INTERRUPT (install them with

@@ -153,7 +153,15 @@ void report_bind() {
 
 }  // namespace
 
-char *find_interpreter(const char *argv0) {
+namespace {
+
+bool same_file(const char *a, const char *b) {
+    struct stat sa, sb;
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// argv[0] named as the user gave it: the file itself, or found on the PATH.
+char *interpreter_named(const char *argv0) {
     if (opens_as_file(argv0)) return my_strdup(argv0);
     const char *path = std::getenv("PATH");
     if (path && !std::strchr(argv0, '/')) {
@@ -172,6 +180,23 @@ char *find_interpreter(const char *argv0) {
         }
     }
     return my_strdup(argv0);
+}
+
+}  // namespace
+
+char *find_interpreter(const char *argv0) {
+    char *named = interpreter_named(argv0);
+    // argv[0] is only what the caller passed: a file of that name in the
+    // current folder, or none, is not the running executable, and binding
+    // would copy it as the interpreter. The kernel knows the real one.
+    const char *self = "/proc/self/exe";
+    if (same_file(named, self) || !opens_as_file(self)) return named;
+    char real[4096];
+    ssize_t n = readlink(self, real, sizeof real - 1);
+    if (n <= 0) return named;
+    real[n] = '\0';
+    my_free(named);
+    return my_strdup(real);
 }
 
 namespace {

@@ -25,6 +25,6 @@ chmod +x cut
 echo "cut: status $?"
 # A length that leads into the interpreter's own bytes.
 try into-binary "\nend\nrem 00001000\n$cookie"
-# An interpreter that cannot be found under the name it was started by.
+# An interpreter started under a name that is no file still knows itself.
 python3 -c 'import os, sys; os.execv(sys.argv[1], ["no-such-qor"] + sys.argv[2:])' "$QOR" hello.qor
 echo "unknown path: status $?"
