@@ -42,6 +42,7 @@ struct call_shape {
     // are cleared at entry and exit; listed again once a FUNCTION_OR_ARRAY
     // among them has become a call (whose cache needs no clearing).
     std::vector<command *> others;
+    bool clears_none;            // others is empty: entry and exit skip it
     bool unresolved;             // a FUNCTION_OR_ARRAY is among them
     unsigned resolved_at;        // calls_resolved when they were listed
     symlist *holder;             // the call whose locals the home records are, or NULL
@@ -106,7 +107,7 @@ inline void move_out(call_shape *shape, symlist *list) {
             h->payload = nullptr;
         }
     }
-    symbol *saved_last = list->saved + shape->records - 1;
+    symbol *saved_last = list->saved_last;
     saved_last->next = end->next;
     list->first = list->saved;
     if (list->last == end) list->last = saved_last;
@@ -125,7 +126,7 @@ inline void move_back(call_shape *shape, symlist *list) {
             c->payload = nullptr;
         }
     }
-    symbol *saved_last = list->saved + shape->records - 1;
+    symbol *saved_last = list->saved_last;
     end->next = saved_last->next;
     list->first = shape->home;
     if (list->last == saved_last) list->last = end;
@@ -151,6 +152,7 @@ inline void release_call(symlist *list) {
 
 // The caches of the body that name no home record are cleared.
 inline void clear_others(const call_shape *shape) {
+    if (shape->clears_none) return;
     command *const *c = shape->others.data();
     command *const *end = c + shape->others.size();
     for (; c != end; ++c) (*c)->symbol_cache = nullptr;

@@ -54,6 +54,7 @@ void frames::make_saved(call_shape *shape, symlist *list) {
         c->payload = nullptr;
         c->next = i + 1 < shape->records ? c + 1 : nullptr;
     }
+    list->saved_last = list->saved + shape->records - 1;
     list->saved_for = shape;
 }
 
@@ -226,6 +227,7 @@ void frames::list_others(call_shape *shape) {
         shape->others.push_back(n);
         if (n->type == cmd::FUNCTION_OR_ARRAY || n->type == cmd::STRINGFUNCTION_OR_ARRAY) shape->unresolved = true;
     }
+    shape->clears_none = shape->others.empty();
 }
 
 namespace {

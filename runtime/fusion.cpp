@@ -32,24 +32,23 @@ fused_run seen_once, seen_twice;
 constexpr int REBUILD_AFTER = 50;
 
 
+// A text and a free entry or SWITCH mark of the local numbers onto the
+// value stack, out of line so that the loop running fused code stays short.
+[[gnu::noinline]] void push_text_slot(double entry) { push_string(qs_ref(const_cast<qstring *>(slot_text(entry)))); }
+[[gnu::noinline]] void push_marker(double entry) { push_bare(entry != 0 ? stSWITCH_MARK : stFREE); }
+
 // Hands over to the execution loop: the local numbers go onto the value
 // stack (free entries as free entries, SWITCH marks as marks, texts as
-// texts) and the loop
-// goes on after `at`.
-[[gnu::noinline]] void push_marker_or_text(double entry, bool text) {
-    if (text)
-        push_string(qs_ref(const_cast<qstring *>(slot_text(entry))));
-    else
-        push_bare(entry != 0 ? stSWITCH_MARK : stFREE);
-}
-
+// texts) and the loop goes on after `at`.
 [[gnu::always_inline]] inline bool leave(const double *s, int depth, uint32_t markers, uint32_t texts, command *at) {
     uint32_t others = markers | texts;
     for (int i = 0; i < depth; i++) {
-        if (others & (1u << i))
-            push_marker_or_text(s[i], texts & (1u << i));
-        else
+        if (!(others & (1u << i)))
             push_num(s[i]);
+        else if (texts & (1u << i))
+            push_text_slot(s[i]);
+        else
+            push_marker(s[i]);
     }
     current = at;
     return true;

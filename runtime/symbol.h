@@ -48,6 +48,7 @@ struct symlist {
     // values are in these records (an array, chained in order), at the head
     // of the list. Kept for the next time: they fit the SUB saved_for.
     symbol *saved;
+    symbol *saved_last;
     call_shape *saved_for;
 };
 
