@@ -6,6 +6,8 @@
 #include "gui/module/views/QorLayout.h"
 #include "gui/module/views/QorView.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -19,7 +21,21 @@ QorMenuField::QorMenuField(const QRect &frame, const QString &id, const QString 
     divider = label->fontMetrics().horizontalAdvance(text) + 5;
     connect(menu, &QComboBox::activated, this, [this](int index) { Queue(Identifier() + ":" + utf8(menu->itemText(index)) + "|"); });
     connect(menu, &QComboBox::currentIndexChanged, this, [this] { ShowMarked(); });
+    menu->view()->viewport()->installEventFilter(this);
     ShowMarked();
+}
+
+// A click on a separator picks nothing and leaves the menu open, as menus
+// do: Qt would pick the item last under the mouse (or the marked one).
+bool QorMenuField::eventFilter(QObject *watched, QEvent *event) {
+    // The type first: while the menu is destroyed its list must not be asked.
+    if (event->type() != QEvent::MouseButtonRelease) return QorWidget::eventFilter(watched, event);
+    QAbstractItemView *list = menu->view();
+    if (watched == list->viewport()) {
+        QModelIndex at = list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (at.isValid() && !(at.flags() & Qt::ItemIsSelectable)) return true;
+    }
+    return QorWidget::eventFilter(watched, event);
 }
 
 void QorMenuField::resizeEvent(QResizeEvent *event) {

@@ -1,6 +1,7 @@
 // The drop box: a label and, beside it, a pop-up menu of items whose field
 // shows the marked item. Picking an item queues the drop box's identifier
-// and the item's label; marking one by program queues nothing.
+// and the item's label; marking one by program queues nothing, and neither
+// does a click on a separator.
 #pragma once
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *const label;
