@@ -198,6 +198,9 @@ struct fused_run {
     // which of those SWITCH marks. 0 for code starting with nothing.
     int entry_depth;
     uint32_t entry_markers, entry_switches;
+    // The kind of value-stack entry each of them is (stNUMBER, stFREE or
+    // stSWITCH_MARK), the deepest first: what a return checks them against.
+    uint8_t entry_kinds[fusion::MAX_DEPTH];
     fusion::op ops[1];
 };
 

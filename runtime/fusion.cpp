@@ -170,18 +170,13 @@ constexpr int MOST_ENTRIES = 16;
 // stack as it was, otherwise.
 inline bool take_entries(const fused_run *after, double *s) {
     stackslot *head = stackhead;
-    uint32_t markers = after->entry_markers;
+    const uint8_t *kinds = after->entry_kinds;
     for (int i = after->entry_depth - 2; i >= 0; i--) {
         if (head == stackroot) return false;
         stackslot *e = head->next;
-        if (!(markers >> i & 1)) {
-            if (e->type != stNUMBER) return false;
-            s[i] = e->value;
-        } else {
-            bool mark = after->entry_switches >> i & 1;
-            if (e->type != (mark ? stSWITCH_MARK : stFREE)) return false;
-            s[i] = mark ? 1 : 0;
-        }
+        int kind = kinds[i];
+        if (e->type != kind) return false;
+        s[i] = kind == stNUMBER ? e->value : kind == stSWITCH_MARK ? 1 : 0;
         head = e;
     }
     stackhead = head;

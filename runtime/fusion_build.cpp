@@ -746,6 +746,10 @@ fused_run *build_from(command *at, command *start, const shape &entry) {
                 run->entry_depth = entry.depth;
                 run->entry_markers = entry.markers;
                 run->entry_switches = entry.switches;
+                for (int i = 0; i < MAX_DEPTH; i++)
+                    run->entry_kinds[i] = !(entry.markers >> i & 1)   ? stNUMBER
+                                          : entry.switches >> i & 1 ? stSWITCH_MARK
+                                                                    : stFREE;
                 std::memcpy(run->ops, f->out, sizeof(op) * size_t(count));
                 place(run);
                 ops_built += count;
