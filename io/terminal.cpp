@@ -40,7 +40,7 @@
     X(echo) X(noecho) X(keypad) X(intrflush) X(leaveok) X(scrollok) X(curs_set) X(flushinp)     \
     X(wtimeout) X(wgetch) X(wmove) X(waddch) X(wscrl) X(wclear) X(wrefresh)                     \
     X(wattrset) X(wbkgdset) X(has_colors) X(start_color) X(can_change_color) X(init_pair)       \
-    X(init_color) X(pair_content) X(win_wch) X(getcchar) X(ungetch)
+    X(init_color) X(pair_content) X(win_wch) X(getcchar) X(ungetch) X(set_escdelay)
 #define CURSES_VARIABLES(X) X(WINDOW *, stdscr) X(int, LINES) X(int, COLS) X(int, COLORS) X(int, COLOR_PAIRS)
 
 namespace {
@@ -92,6 +92,7 @@ bool load_curses() {
 
 // From here on the curses names are the table's.
 #define newterm curses_api.newterm
+#define set_escdelay curses_api.set_escdelay
 #define endwin curses_api.endwin
 #define isendwin curses_api.isendwin
 #define def_prog_mode curses_api.def_prog_mode
@@ -496,6 +497,10 @@ void curinit() {
         error(ERROR, string);
         return;
     }
+    // curses waits a second after Escape for the rest of a key sequence;
+    // a terminal sends those at once, so the Escape key comes through in
+    // 25 ms unless the user set ESCDELAY.
+    if (!std::getenv("ESCDELAY")) set_escdelay(25);
     initcol();
     scrollok(stdscr, TRUE);
     leaveok(stdscr, TRUE);

@@ -491,6 +491,25 @@ print at(0, 5) "GOT:[", n$, "]";
     run.check_terminal_restored()
 
 
+def case_escape(term):
+    # Without ESCDELAY the Escape key still comes through at once (curses
+    # alone would wait a second for more of a key sequence).
+    run = Run(term, "escape", """\
+clear screen
+print at(0, 0) "READY";
+k$ = inkey$
+print at(0, 1) "GOT:[", k$, "]";
+""", env="env -u ESCDELAY ")
+    term.wait_text("READY")
+    sent = time.monotonic()
+    term.keys("Escape")
+    term.wait_text("GOT:[esc]")
+    waited = time.monotonic() - sent
+    if waited > 0.8:
+        raise Failure("the Escape key took %.2f seconds" % waited)
+    expect("exit status", run.finish(), 0)
+
+
 def case_utf8(term):
     """In a UTF-8 locale, characters of several bytes show as one cell each,
     are erased whole when typed, and come back whole from inkey$; a screen
@@ -636,7 +655,7 @@ GROUPS = {
     "colours": [case_colours, case_no_colours],
     "leaving": [case_errors, case_error_shown, case_exit, case_interrupt, case_caught_interrupt, case_terminated,
                 case_system, case_input_at_end],
-    "keys": [case_keys, case_timeout, case_line_input, case_utf8],
+    "keys": [case_keys, case_timeout, case_line_input, case_utf8, case_escape],
     "screen": [case_screen_strings],
 }
 
